@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace zodiquill {
+
+// A well-known person named in a reading. The birth date is kept beside the
+// name so that a test can check the person really belongs to the sign.
+struct FamousPerson {
+    std::string_view Name;
+    int BornYear;
+    int BornMonth;
+    int BornDay;
+};
+
+} // namespace zodiquill

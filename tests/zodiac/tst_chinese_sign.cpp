@@ -1,0 +1,133 @@
+#include "zodiac/chinese_sign.h"
+#include "zodiac/chinese_year_table.h"
+#include "zodiac/vocabulary.h"
+
+#include <QTest>
+
+using namespace zodiquill;
+
+class TestChineseSign : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsYearOfDate_data();
+    void findsYearOfDate();
+    void dateOutsideTableKeepsEarlierValues_data();
+    void dateOutsideTableKeepsEarlierValues();
+    void everyDayFallsInExactlyOneRow();
+    void rowsFollowBothCycles();
+};
+
+void TestChineseSign::findsYearOfDate_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("animal");
+
+    // The lunar new year of 1936 fell on 24 January.
+    QTest::newRow("1 Jan 1936") << QDate(1936, 1, 1) << "Wood" << "Pig";
+    QTest::newRow("23 Jan 1936") << QDate(1936, 1, 23) << "Wood" << "Pig";
+    QTest::newRow("24 Jan 1936") << QDate(1936, 1, 24) << "Fire" << "Rat";
+    QTest::newRow("10 Feb 1937") << QDate(1937, 2, 10) << "Fire" << "Rat";
+    QTest::newRow("11 Feb 1937") << QDate(1937, 2, 11) << "Fire" << "Ox";
+    QTest::newRow("15 Jun 1960") << QDate(1960, 6, 15) << "Metal" << "Rat";
+    QTest::newRow("5 Mar 1980") << QDate(1980, 3, 5) << "Metal" << "Monkey";
+    QTest::newRow("1 Feb 1984") << QDate(1984, 2, 1) << "Water" << "Pig";
+    QTest::newRow("2 Feb 1984") << QDate(1984, 2, 2) << "Wood" << "Rat";
+    QTest::newRow("29 Feb 1996") << QDate(1996, 2, 29) << "Fire" << "Rat";
+    QTest::newRow("29 Feb 2000") << QDate(2000, 2, 29) << "Metal" << "Dragon";
+    QTest::newRow("6 Feb 2008") << QDate(2008, 2, 6) << "Fire" << "Pig";
+    QTest::newRow("7 Feb 2008") << QDate(2008, 2, 7) << "Earth" << "Rat";
+    QTest::newRow("30 Jun 2008") << QDate(2008, 6, 30) << "Earth" << "Rat";
+    QTest::newRow("25 Jan 2009") << QDate(2009, 1, 25) << "Earth" << "Rat";
+    QTest::newRow("26 Jan 2009") << QDate(2009, 1, 26) << "Earth" << "Ox";
+    QTest::newRow("31 Dec 2019") << QDate(2019, 12, 31) << "Earth" << "Pig";
+    QTest::newRow("24 Jan 2020") << QDate(2020, 1, 24) << "Earth" << "Pig";
+}
+
+void TestChineseSign::findsYearOfDate()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, element);
+    QFETCH(QString, animal);
+
+    ChineseReading reading;
+    reading.ElementText = u"untouched"_s;
+    FindChineseSign(date, reading);
+    QCOMPARE(reading.Element, element);
+    QCOMPARE(reading.Animal, animal);
+    QCOMPARE(reading.ElementText, u"untouched"_s);
+}
+
+void TestChineseSign::dateOutsideTableKeepsEarlierValues_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("31 Dec 1935") << QDate(1935, 12, 31);
+    QTest::newRow("25 Jan 2020") << QDate(2020, 1, 25);
+    QTest::newRow("invalid") << QDate();
+}
+
+void TestChineseSign::dateOutsideTableKeepsEarlierValues()
+{
+    QFETCH(QDate, date);
+
+    ChineseReading empty;
+    FindChineseSign(date, empty);
+    QVERIFY(empty.Element.isEmpty());
+    QVERIFY(empty.Animal.isEmpty());
+
+    ChineseReading earlier;
+    earlier.Element = u"Metal"_s;
+    earlier.Animal = u"Monkey"_s;
+    FindChineseSign(date, earlier);
+    QCOMPARE(earlier.Element, u"Metal"_s);
+    QCOMPARE(earlier.Animal, u"Monkey"_s);
+}
+
+void TestChineseSign::everyDayFallsInExactlyOneRow()
+{
+    QCOMPARE(ChineseYearTable.front().StartDate.toDate(), QDate(1936, 1, 1));
+    QCOMPARE(ChineseYearTable.back().EndDate.toDate(), QDate(2020, 1, 24));
+    for (std::size_t i = 1; i < ChineseYearTable.size(); ++i) {
+        const QDate previousEnd = ChineseYearTable[i - 1].EndDate.toDate();
+        QVERIFY2(previousEnd.isValid(), qPrintable(QString::number(i)));
+        QCOMPARE(previousEnd.addDays(1), ChineseYearTable[i].StartDate.toDate());
+    }
+
+    for (QDate day(1936, 1, 1); day <= QDate(2020, 1, 24); day = day.addDays(1)) {
+        const auto holds = [&](const ChineseYear &y) {
+            return y.StartDate.toDate() <= day && day <= y.EndDate.toDate();
+        };
+        const auto count = std::count_if(ChineseYearTable.begin(), ChineseYearTable.end(), holds);
+        QVERIFY2(count == 1, qPrintable(day.toString(Qt::ISODate)));
+
+        const auto row = std::find_if(ChineseYearTable.begin(), ChineseYearTable.end(), holds);
+        ChineseReading reading;
+        FindChineseSign(day, reading);
+        QCOMPARE(reading.Animal, QString(row->Animal));
+        QCOMPARE(reading.Element, QString(row->Element));
+    }
+}
+
+void TestChineseSign::rowsFollowBothCycles()
+{
+    // The first row is the tail of the 1935 year; every later row begins one
+    // year on, and a Chinese year lasts 353 to 355 or 383 to 385 days.
+    for (std::size_t i = 0; i < ChineseYearTable.size(); ++i) {
+        const ChineseYear &row = ChineseYearTable[i];
+        const int yearOffset = int(i) - 1; // years after 1936
+        const int animal = ((yearOffset % 12) + 12) % 12;
+        const int element = (((yearOffset < 0 ? yearOffset - 1 : yearOffset) / 2) % 5 + 5) % 5;
+        QCOMPARE(QString(row.Animal), QString(ChineseAnimal[animal]));
+        QCOMPARE(QString(row.Element), QString(ChineseElement[element]));
+        if (i > 0) {
+            QCOMPARE(row.StartDate.year, 1936 + yearOffset);
+            const qint64 days = row.StartDate.toDate().daysTo(row.EndDate.toDate()) + 1;
+            QVERIFY2((days >= 353 && days <= 355) || (days >= 383 && days <= 385),
+                     qPrintable(QString::number(i)));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestChineseSign)
+#include "tst_chinese_sign.moc"
