@@ -11,10 +11,9 @@ void FindChineseSign(QDate dateOfBirth, ChineseReading &reading)
     if (!dateOfBirth.isValid())
         return;
     const CalendarDay day = CalendarDay::fromDate(dateOfBirth);
-    const auto row = std::find_if(ChineseYearTable.begin(), ChineseYearTable.end(),
-                                  [&](const ChineseYear &year) {
-                                      return year.StartDate <= day && day <= year.EndDate;
-                                  });
+    const auto row = std::find_if(
+        ChineseYearTable.begin(), ChineseYearTable.end(),
+        [&](const ChineseYear &year) { return year.StartDate <= day && day <= year.EndDate; });
     if (row == ChineseYearTable.end())
         return;
     reading.Element = row->Element;

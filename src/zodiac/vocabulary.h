@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 // In cycle order: the animal of the Chinese year that began in 1936 is first.
 inline constexpr std::array<QLatin1StringView, 12> ChineseAnimal{
-    "Rat"_L1,   "Ox"_L1,    "Tiger"_L1,  "Rabbit"_L1,  "Dragon"_L1, "Snake"_L1,
-    "Horse"_L1, "Goat"_L1,  "Monkey"_L1, "Rooster"_L1, "Dog"_L1,    "Pig"_L1,
+    "Rat"_L1,   "Ox"_L1,   "Tiger"_L1,  "Rabbit"_L1,  "Dragon"_L1, "Snake"_L1,
+    "Horse"_L1, "Goat"_L1, "Monkey"_L1, "Rooster"_L1, "Dog"_L1,    "Pig"_L1,
 };
 
 // In the order they follow one another from 1936; each holds for two years.
@@ -24,7 +24,7 @@ inline constexpr std::array<QLatin1StringView, 5> ChineseElement{
 
 // In zodiac order, Aries first.
 inline constexpr std::array<QLatin1StringView, 12> StarSign{
-    "Aries"_L1, "Taurus"_L1, "Gemini"_L1,      "Cancer"_L1,    "Leo"_L1,      "Virgo"_L1,
+    "Aries"_L1, "Taurus"_L1,  "Gemini"_L1,      "Cancer"_L1,    "Leo"_L1,      "Virgo"_L1,
     "Libra"_L1, "Scorpio"_L1, "Sagittarius"_L1, "Capricorn"_L1, "Aquarius"_L1, "Pisces"_L1,
 };
 

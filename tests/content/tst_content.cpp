@@ -1,0 +1,423 @@
+#include "content/chinese_animal_records.h"
+#include "content/chinese_sign_description.h"
+#include "content/record_text.h"
+#include "content/star_sign_description.h"
+#include "content/star_sign_records.h"
+#include "zodiac/chinese_sign.h"
+#include "zodiac/star_sign.h"
+#include "zodiac/vocabulary.h"
+
+#include <QTest>
+
+using namespace zodiquill;
+
+namespace {
+
+// Every long text is one line of plain ASCII sentences with single blanks.
+void verifyPlainParagraph(const QString &text)
+{
+    QVERIFY2(!text.isEmpty(), "empty paragraph");
+    for (QChar c : text)
+        QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7f, qPrintable(text));
+    QVERIFY2(!text.contains(u"  "_s), qPrintable(text));
+    QCOMPARE(text.trimmed(), text);
+}
+
+void verifyNames(const QString &names, int count, int length)
+{
+    QCOMPARE(names.split(u", "_s).size(), count);
+    QCOMPARE(names.size(), length);
+    verifyPlainParagraph(names);
+}
+
+QDate bornOn(const FamousPerson &p)
+{
+    return QDate(p.BornYear, p.BornMonth, p.BornDay);
+}
+
+} // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chineseShortFields_data();
+    void chineseShortFields();
+    void chineseLongFields_data();
+    void chineseLongFields();
+    void elementParagraphs_data();
+    void elementParagraphs();
+    void monkeyParagraphIsJoinedFromTwoPieces();
+    void unknownAnimalOrElementIsMatchedSeparately();
+    void chineseFamousPersonsBelongToTheirAnimal();
+
+    void starShortFields_data();
+    void starShortFields();
+    void starLongFields_data();
+    void starLongFields();
+    void leoParagraphIsJoinedFromTwoPieces();
+    void unknownSignChangesNothing_data();
+    void unknownSignChangesNothing();
+    void starFamousPersonsBelongToTheirSign();
+};
+
+void TestContent::chineseShortFields_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    // RulingPlanet, MostCompSign, LeastCompSign, LuckyColor, GemStone, Energy,
+    // LuckySeason, LuckyMonth
+    QTest::newRow("Rat") << QStringList{
+        "Jupiter",        "Dragon, Monkey", "Horse",   "Light Blue", "Carbuncle, Red Garnet",
+        "Yin (positive)", "Winter",         "December"};
+    QTest::newRow("Ox") << QStringList{"Saturn",     "Snake, Rooster", "Goat",          "Violet",
+                                       "White Onyx", "Yin (positive)", "End of Winter", "January"};
+    QTest::newRow("Tiger") << QStringList{"Uranus",       "Horse, Dog", "Monkey",
+                                          "Green",        "Sapphire",   "Yang (Negative)",
+                                          "Early Spring", "February"};
+    QTest::newRow("Rabbit") << QStringList{"Jupiter",    "Goat, Pig",  "Rooster",
+                                           "Pale Green", "Chrysolite", "Yin (positive)",
+                                           "Mid Spring", "March"};
+    QTest::newRow("Dragon") << QStringList{"Mars",          "Rat, Monkey", "Dog",
+                                           "Turquoise",     "Amethyst",    "Yang (Negative)",
+                                           "End of Spring", "April"};
+    QTest::newRow("Snake") << QStringList{"Venus",        "Ox, Rooster", "Tiger, Pig",
+                                          "Red",          "Mossagate",   "Yin (Positive Energy)",
+                                          "Early Summer", "May"};
+    QTest::newRow("Horse") << QStringList{"Mercury", "Tiger, Dog",      "Rat",        "Orange",
+                                          "Beryl",   "Yang (Negative)", "Mid Summer", "June"};
+    QTest::newRow("Goat") << QStringList{"Moon",          "Rabbit, Pig", "Ox",
+                                         "Pink, Purple",  "Emerald",     "Yin (Positive)",
+                                         "End of Summer", "July"};
+    QTest::newRow("Monkey") << QStringList{"Sun",          "Rat, Dragon", "Tiger",
+                                           "Yellow, Gold", "Emerald",     "Yang (Negative)",
+                                           "Early Autumn", "August"};
+    QTest::newRow("Rooster") << QStringList{"Mercury",        "Ox, Dragon, Snake", "Rabbit",
+                                            "Peach, Apricot", "Pin Jasper",        "Yin (Positive)",
+                                            "Mid Autumn",     "September"};
+    QTest::newRow("Dog") << QStringList{"Venus",   "Tiger, Horse",    "Dragon", "Pale Yellow",
+                                        "Diamond", "Yang (Negative)", "Winter", "October"};
+    QTest::newRow("Pig") << QStringList{"Mars",  "Rabbit, Goat",   "Snake",        "Dark Blue",
+                                        "Topaz", "Yin (Positive)", "Early Winter", "October"};
+}
+
+void TestContent::chineseShortFields()
+{
+    QFETCH(QStringList, fields);
+    ChineseReading r;
+    ChineseSignDescription(u"Wood"_s, QString::fromLatin1(QTest::currentDataTag()), r);
+    QCOMPARE(r.Animal, QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(r.Element, u"Wood"_s);
+    const QStringList actual{r.RulingPlanet, r.MostCompSign, r.LeastCompSign, r.LuckyColor,
+                             r.GemStone,     r.Energy,       r.LuckySeason,   r.LuckyMonth};
+    QCOMPARE(actual, fields);
+}
+
+void TestContent::chineseLongFields_data()
+{
+    QTest::addColumn<int>("positiveLength");
+    QTest::addColumn<QString>("positiveOpening");
+    QTest::addColumn<int>("negativeLength");
+    QTest::addColumn<QString>("negativeOpening");
+    QTest::addColumn<int>("nameCount");
+    QTest::addColumn<int>("namesLength");
+    QTest::newRow("Rat") << 680 << "You are considered to be witty and charming people." << 570
+                         << "You may become greedy." << 5 << 75;
+    QTest::newRow("Ox") << 922 << "You are born leaders. You are smart and charming." << 531
+                        << "You do not feel comfortable in crowds" << 7 << 105;
+    QTest::newRow("Tiger") << 759 << "You are born leaders and have an infectious zeal for life."
+                           << 508 << "You have a very short temper" << 6 << 83;
+    QTest::newRow("Rabbit") << 731 << "You are very softhearted people" << 561
+                            << "You are dependent on others." << 6 << 81;
+    QTest::newRow("Dragon") << 840 << "You are a very powerful sign" << 738
+                            << "You may be considered to talk too much" << 3 << 49;
+    QTest::newRow("Snake") << 761 << "You are usually very popular with people." << 635
+                           << "You may be too lazy in nature." << 6 << 101;
+    QTest::newRow("Horse") << 762 << "You have commanding presence amongst people." << 470
+                           << "You feel inferior in your group" << 5 << 74;
+    QTest::newRow("Goat") << 797 << "You have a charming personality." << 500
+                          << "You are always complaining about everything." << 6 << 89;
+    QTest::newRow("Monkey") << 998 << "You love having a ball of a time." << 432
+                            << "You are never serious about issues." << 6 << 90;
+    QTest::newRow("Rooster") << 685 << "You are a good decision maker and hard worker." << 438
+                             << "You are very impractical and only proud." << 4 << 54;
+    QTest::newRow("Dog") << 739 << "You are a trustworthy and faithful person." << 502
+                         << "You do not trust anyone." << 8 << 113;
+    QTest::newRow("Pig") << 614 << "You are intelligent and love challenges." << 417
+                         << "You may be too materialistic." << 5 << 74;
+}
+
+void TestContent::chineseLongFields()
+{
+    QFETCH(int, positiveLength);
+    QFETCH(QString, positiveOpening);
+    QFETCH(int, negativeLength);
+    QFETCH(QString, negativeOpening);
+    QFETCH(int, nameCount);
+    QFETCH(int, namesLength);
+
+    ChineseReading r;
+    ChineseSignDescription(u"Fire"_s, QString::fromLatin1(QTest::currentDataTag()), r);
+    QCOMPARE(r.PositiveTraits.size(), positiveLength);
+    QVERIFY(r.PositiveTraits.startsWith(positiveOpening));
+    QCOMPARE(r.NegativeTraits.size(), negativeLength);
+    QVERIFY(r.NegativeTraits.startsWith(negativeOpening));
+    verifyPlainParagraph(r.PositiveTraits);
+    verifyPlainParagraph(r.NegativeTraits);
+    verifyNames(r.FamousPersons, nameCount, namesLength);
+}
+
+void TestContent::elementParagraphs_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("Metal") << 302 << "You are very focused and confident.";
+    QTest::newRow("Water") << 334 << "You have the fluidity of water";
+    QTest::newRow("Wood") << 432 << "You are very confident about yourself.";
+    QTest::newRow("Fire") << 354 << "You have an impulsive nature.";
+    QTest::newRow("Earth") << 318 << "You are more logical than emotional in nature.";
+}
+
+void TestContent::elementParagraphs()
+{
+    QFETCH(int, length);
+    QFETCH(QString, opening);
+    ChineseReading r;
+    ChineseSignDescription(QString::fromLatin1(QTest::currentDataTag()), u"Rat"_s, r);
+    QCOMPARE(r.ElementText.size(), length);
+    QVERIFY(r.ElementText.startsWith(opening));
+    verifyPlainParagraph(r.ElementText);
+}
+
+void TestContent::monkeyParagraphIsJoinedFromTwoPieces()
+{
+    const ChineseAnimalRecord &monkey = chineseAnimalRecords()[8];
+    QCOMPARE(monkey.Animal, "Monkey");
+    QCOMPARE(monkey.PositiveTraits.size(), 286u);
+    QCOMPARE(monkey.PositiveTraitsContinued.size(), 711u);
+    for (const ChineseAnimalRecord &other : chineseAnimalRecords())
+        QVERIFY(&other == &monkey || other.PositiveTraitsContinued.empty());
+
+    ChineseReading r;
+    ChineseSignDescription(u"Metal"_s, u"Monkey"_s, r);
+    QCOMPARE(r.PositiveTraits.size(), 998);
+    QVERIFY(r.PositiveTraits.contains(u". You may be a showoff and the center of attraction."_s));
+}
+
+void TestContent::unknownAnimalOrElementIsMatchedSeparately()
+{
+    // First reading of a run: an unknown animal fills only ElementText.
+    ChineseReading r;
+    ChineseSignDescription(u"Water"_s, u"rat"_s, r);
+    QVERIFY(r.Animal.isEmpty());
+    QVERIFY(r.Element.isEmpty());
+    QVERIFY(r.RulingPlanet.isEmpty());
+    QVERIFY(r.FamousPersons.isEmpty());
+    QVERIFY(r.ElementText.startsWith(u"You have the fluidity of water"_s));
+
+    // An unknown element fills the animal fields and leaves ElementText alone.
+    ChineseSignDescription(QString(), u"Dog"_s, r);
+    QCOMPARE(r.Animal, u"Dog"_s);
+    QCOMPARE(r.Element, QString());
+    QCOMPARE(r.LuckyMonth, u"October"_s);
+    QVERIFY(r.ElementText.startsWith(u"You have the fluidity of water"_s));
+
+    // A later unknown animal keeps the earlier reading; calling twice is stable.
+    const ChineseReading before = r;
+    ChineseSignDescription(u"Earth"_s, QString(), r);
+    QCOMPARE(r.Animal, before.Animal);
+    QCOMPARE(r.PositiveTraits, before.PositiveTraits);
+    QVERIFY(r.ElementText.startsWith(u"You are more logical"_s));
+
+    ChineseReading once, twice;
+    ChineseSignDescription(u"Fire"_s, u"Pig"_s, once);
+    twice = once;
+    ChineseSignDescription(u"Fire"_s, u"Pig"_s, twice);
+    QCOMPARE(twice.PositiveTraits, once.PositiveTraits);
+    QCOMPARE(twice.FamousPersons, once.FamousPersons);
+    QCOMPARE(twice.LuckyMonth, u"October"_s);
+}
+
+void TestContent::chineseFamousPersonsBelongToTheirAnimal()
+{
+    for (const ChineseAnimalRecord &record : chineseAnimalRecords()) {
+        for (const FamousPerson &person : record.FamousPersons) {
+            const QDate born = bornOn(person);
+            const QString who = recordText(person.Name);
+            QVERIFY2(born.isValid(), qPrintable(who));
+            QVERIFY2(born.year() >= 1936 && born.year() <= 2019, qPrintable(who));
+            // Two days either side of the birthday give the same animal, so
+            // the name is right whichever new-year convention one follows.
+            for (int shift = -2; shift <= 2; ++shift) {
+                ChineseReading r;
+                FindChineseSign(born.addDays(shift), r);
+                QVERIFY2(r.Animal == recordText(record.Animal), qPrintable(who));
+            }
+        }
+    }
+}
+
+void TestContent::starShortFields_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    // Element, RulingPlanet, LuckyNumber, LuckyColor, LuckyDay, Compatibility,
+    // BirthStone, Quality
+    QTest::newRow("Aries") << QStringList{
+        "Fire", "Mars", "9", "Red", "Tuesday", "Leo & Sagittarius", "Diamond", "Cardinal"};
+    QTest::newRow("Taurus") << QStringList{
+        "Earth", "Venus", "6", "Green", "Friday", "Capricorn & Virgo", "Emerald", "Fixed"};
+    QTest::newRow("Gemini") << QStringList{"Air",       "Mercury",          "5",     "Yellow",
+                                           "Wednesday", "Aquarius & Libra", "Agate", "Mutable"};
+    QTest::newRow("Cancer") << QStringList{"Water",  "The Moon",         "2",     "Silver",
+                                           "Monday", "Pisces & Scorpio", "Pearl", "Cardinal"};
+    QTest::newRow("Leo") << QStringList{
+        "Fire", "The Sun", "8 & 9", "Gold", "Sunday", "Aries & Sagittarius", "Ruby", "Fixed"};
+    QTest::newRow("Virgo") << QStringList{"Earth",    "Mercury",   "3 & 5",
+                                          "Blue",     "Wednesday", "Capricorn & Taurus",
+                                          "Sapphire", "Mutable"};
+    QTest::newRow("Libra") << QStringList{
+        "Air", "Venus", "6 & 9", "Blue", "Friday", "Aquarius and Gemini", "Opal", "Cardinal"};
+    QTest::newRow("Scorpio") << QStringList{
+        "Water",   "Pluto and Mars",  "2 & 4", "Burgundy and Black",
+        "Tuesday", "Cancer & Pisces", "Topaz", "Fixed"};
+    QTest::newRow("Sagittarius") << QStringList{"Fire",     "Jupiter",     "5 & 7",     "Purple",
+                                                "Thursday", "Aries & Leo", "Turquoise", "Mutable"};
+    QTest::newRow("Capricorn") << QStringList{"Earth",    "Saturn",         "8, 2",   "Brown",
+                                              "Saturday", "Taurus & Virgo", "Garnet", "Cardinal"};
+    QTest::newRow("Aquarius") << QStringList{"Air",       "Uranus and Saturn", "1, 7",     "Violet",
+                                             "Wednesday", "Taurus & Virgo",    "Amethyst", "Fixed"};
+    QTest::newRow("Pisces") << QStringList{
+        "Water",  "Neptune and Jupiter", "2, 6",       "Sea green",
+        "Friday", "Taurus & Virgo",      "Aquamarine", "Mutable"};
+}
+
+void TestContent::starShortFields()
+{
+    QFETCH(QStringList, fields);
+    StarReading r;
+    StarSignDescription(QString::fromLatin1(QTest::currentDataTag()), r);
+    QVERIFY(r.Sign.isEmpty()); // the calculation sets the sign, not the records
+    const QStringList actual{r.Element,  r.RulingPlanet,  r.LuckyNumber, r.LuckyColor,
+                             r.LuckyDay, r.Compatibility, r.BirthStone,  r.Quality};
+    QCOMPARE(actual, fields);
+}
+
+void TestContent::starLongFields_data()
+{
+    QTest::addColumn<int>("positiveLength");
+    QTest::addColumn<QString>("positiveOpening");
+    QTest::addColumn<int>("negativeLength");
+    QTest::addColumn<QString>("negativeOpening");
+    QTest::addColumn<int>("nameCount");
+    QTest::addColumn<int>("namesLength");
+    QTest::newRow("Aries") << 727 << "You may be pioneers in your fields" << 604
+                           << "You may be arrogant and domineering." << 5 << 87;
+    QTest::newRow("Taurus") << 755 << "You are patient and enduring in nature." << 405
+                            << "You are very stubborn and inflexible." << 5 << 73;
+    QTest::newRow("Gemini") << 745 << "You are very adjusting in nature" << 526
+                            << "You are inconsistent in your performance." << 5 << 89;
+    QTest::newRow("Cancer") << 866 << "You are very sensitive in nature" << 572
+                            << "You are very moody" << 5 << 70;
+    QTest::newRow("Leo") << 1000 << "You are leaders and have a magnetic personality." << 646
+                         << "You have a violent temper." << 6 << 87;
+    QTest::newRow("Virgo") << 513 << "You are very modest by nature." << 331
+                           << "Your need for neatness may make them fussy" << 5 << 76;
+    QTest::newRow("Libra") << 717 << "You are highly diplomatic individuals." << 366
+                           << "You cannot take make decisions for themselves." << 5 << 76;
+    QTest::newRow("Scorpio") << 702 << "You are intense and strong willed people" << 506
+                             << "Your bluntness may hurt a lot of people." << 5 << 76;
+    QTest::newRow("Sagittarius") << 874 << "You are a happy go lucky lot" << 378
+                                 << "You may be too outspoken for your own good." << 7 << 105;
+    QTest::newRow("Capricorn") << 732 << "You are people with a traditional frame of mind." << 549
+                               << "You are very rigid in nature" << 7 << 110;
+    QTest::newRow("Aquarius") << 754 << "You are magnetic in nature" << 655
+                              << "You do not make friends very easily" << 5 << 85;
+    QTest::newRow("Pisces") << 681 << "You are very adjusting, friendly and good- natured people."
+                            << 415 << "You want people to sympathize with your personal problems."
+                            << 5 << 91;
+}
+
+void TestContent::starLongFields()
+{
+    QFETCH(int, positiveLength);
+    QFETCH(QString, positiveOpening);
+    QFETCH(int, negativeLength);
+    QFETCH(QString, negativeOpening);
+    QFETCH(int, nameCount);
+    QFETCH(int, namesLength);
+
+    StarReading r;
+    StarSignDescription(QString::fromLatin1(QTest::currentDataTag()), r);
+    QCOMPARE(r.PositiveTraits.size(), positiveLength);
+    QVERIFY(r.PositiveTraits.startsWith(positiveOpening));
+    QCOMPARE(r.NegativeTraits.size(), negativeLength);
+    QVERIFY(r.NegativeTraits.startsWith(negativeOpening));
+    verifyPlainParagraph(r.PositiveTraits);
+    verifyPlainParagraph(r.NegativeTraits);
+    verifyNames(r.FamousPersons, nameCount, namesLength);
+}
+
+void TestContent::leoParagraphIsJoinedFromTwoPieces()
+{
+    const StarSignRecord &leo = starSignRecords()[4];
+    QCOMPARE(leo.Sign, "Leo");
+    QCOMPARE(leo.PositiveTraits.size(), 263u);
+    QCOMPARE(leo.PositiveTraitsContinued.size(), 736u);
+    for (const StarSignRecord &other : starSignRecords())
+        QVERIFY(&other == &leo || other.PositiveTraitsContinued.empty());
+
+    StarReading r;
+    StarSignDescription(u"Leo"_s, r);
+    QCOMPARE(r.PositiveTraits.size(), 1000);
+    QVERIFY(r.PositiveTraits.contains(u". You love drama and being cast in the main role."_s));
+}
+
+void TestContent::unknownSignChangesNothing_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("lower case") << "leo";
+    QTest::newRow("empty") << "";
+    QTest::newRow("trailing blank") << "Leo ";
+}
+
+void TestContent::unknownSignChangesNothing()
+{
+    QFETCH(QString, sign);
+
+    StarReading first;
+    StarSignDescription(sign, first);
+    QVERIFY(first.Element.isEmpty());
+    QVERIFY(first.PositiveTraits.isEmpty());
+    QVERIFY(first.Quality.isEmpty());
+
+    StarReading later;
+    StarSignDescription(u"Pisces"_s, later);
+    const StarReading before = later;
+    StarSignDescription(sign, later);
+    QCOMPARE(later.Element, before.Element);
+    QCOMPARE(later.PositiveTraits, before.PositiveTraits);
+    QCOMPARE(later.FamousPersons, before.FamousPersons);
+    QCOMPARE(later.Compatibility, u"Taurus & Virgo"_s);
+}
+
+void TestContent::starFamousPersonsBelongToTheirSign()
+{
+    for (const StarSignRecord &record : starSignRecords()) {
+        for (const FamousPerson &person : record.FamousPersons) {
+            const QDate born = bornOn(person);
+            const QString who = recordText(person.Name);
+            QVERIFY2(born.isValid(), qPrintable(who));
+            QVERIFY2(born.year() >= 1936 && born.year() <= 2019, qPrintable(who));
+            // Two days either side of the birthday give the same sign, so the
+            // name is right under any cusp convention.
+            for (int shift = -2; shift <= 2; ++shift) {
+                const QDate day = born.addDays(shift);
+                StarReading r;
+                FindStarSign(QString::number(day.day()), QString(MonthName[day.month() - 1]), r);
+                QVERIFY2(r.Sign == recordText(record.Sign), qPrintable(who));
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestContent)
+#include "tst_content.moc"
