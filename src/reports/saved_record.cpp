@@ -1,0 +1,130 @@
+#include "saved_record.h"
+
+#include "reports/text_shift.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <utility>
+
+namespace zodiquill {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int LineCount = 5;
+
+enum class LineStatus { Read, End, TooLong, Failed };
+
+// Takes the next line, without its CR LF, into line. pending holds the bytes
+// read past the end of the previous line; it never grows much beyond the
+// limit, whatever the size of the file.
+
+LineStatus readLine(QFile &file, QByteArray &pending, QByteArray &line, bool &atEnd)
+{
+    constexpr qsizetype ChunkSize = 16 * 1024;
+    qsizetype searchFrom = 0;
+    for (;;) {
+        const qsizetype lineEnd = pending.indexOf("\r\n", searchFrom);
+        if (lineEnd > SavedRecordLineLimit)
+            return LineStatus::TooLong;
+        if (lineEnd >= 0) {
+            line = pending.left(lineEnd);
+            pending.remove(0, lineEnd + 2);
+            return LineStatus::Read;
+        }
+        // No line end yet, and more than the limit plus a CR that may start one.
+        if (pending.size() > SavedRecordLineLimit + 1)
+            return LineStatus::TooLong;
+        if (atEnd) {
+            if (pending.isEmpty())
+                return LineStatus::End;
+            if (pending.size() > SavedRecordLineLimit)
+                return LineStatus::TooLong;
+            line = std::exchange(pending, {});
+            return LineStatus::Read;
+        }
+        // A CR at the end may be the first half of a line end.
+        searchFrom = qMax<qsizetype>(0, pending.size() - 1);
+        const qsizetype before = pending.size();
+        pending.resize(before + ChunkSize);
+        const qint64 got = file.read(pending.data() + before, ChunkSize);
+        if (got < 0)
+            return LineStatus::Failed;
+        pending.resize(before + got);
+        atEnd = got == 0;
+    }
+}
+
+} // namespace
+
+SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
+{
+    const std::array<std::pair<QLatin1StringView, const QString *>, LineCount> fields{{
+        {"name"_L1, &details.Name},
+        {"sex"_L1, &details.Sex},
+        {"day"_L1, &details.Day},
+        {"month"_L1, &details.Month},
+        {"year"_L1, &details.Year},
+    }};
+
+    QByteArray content;
+    for (const auto &[what, text] : fields) {
+        if (const std::optional<char32_t> c = firstUnstorableCharacter(*text)) {
+            return {SaveResult::Status::UnstorableCharacter,
+                    u"The %1 contains %2, which a saved record cannot hold."_s.arg(
+                        what, describeCharacter(*c)),
+                    *c};
+        }
+        content += encodeToBytes(*text);
+        content += "\r\n";
+    }
+
+    // Unbuffered, so that a write that fails (a full disk) is seen here:
+    // a failure in the flush of a buffered QSaveFile does not stop commit().
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {SaveResult::Status::WriteFailed, file.errorString()};
+    for (qsizetype written = 0; written < content.size();) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return {SaveResult::Status::WriteFailed, error};
+        }
+        written += n;
+    }
+    if (!file.commit())
+        return {SaveResult::Status::WriteFailed, file.errorString()};
+    return {};
+}
+
+SavedRecordTexts ReadSavedRecord(const QString &path)
+{
+    // Only a regular file: opening a FIFO would wait for a writer, and a
+    // device may never end.
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+
+    std::array<QString, LineCount> texts;
+    QByteArray pending;
+    QByteArray line;
+    bool atEnd = false;
+    for (QString &text : texts) {
+        const LineStatus status = readLine(file, pending, line, atEnd);
+        if (status == LineStatus::Failed)
+            return {};
+        if (status != LineStatus::Read)
+            break;
+        text = decodeFromBytes(line);
+    }
+    return {texts[0], texts[1], texts[2], texts[3], texts[4]};
+}
+
+} // namespace zodiquill

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "zodiac/current_reading.h"
+
+#include <QString>
+
+namespace zodiquill {
+
+// The five texts of a saved record, decoded, in file order.
+struct SavedRecordTexts {
+    QString name, sex, day, month, year;
+
+    friend bool operator==(const SavedRecordTexts &, const SavedRecordTexts &) = default;
+};
+
+struct SaveResult {
+    enum class Status {
+        Saved,
+        UnstorableCharacter, // refused before writing: nothing was written
+        WriteFailed,         // the file could not be written; an existing one is untouched
+    };
+
+    Status status = Status::Saved;
+    QString error;          // why the record was not saved, in words for the user
+    char32_t character = 0; // the refused character, with UnstorableCharacter
+
+    bool ok() const { return status == Status::Saved; }
+};
+
+// The longest line ReadSavedRecord takes, in bytes without its CR LF.
+inline constexpr qsizetype SavedRecordLineLimit = 64 * 1024;
+
+// Writes the five birth-detail texts, each encoded and ended by CR LF. A text
+// holding a character that cannot be stored refuses the whole save. The new
+// content replaces an existing file only once it is completely written.
+SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details);
+
+// Reads at most five lines of at most SavedRecordLineLimit bytes each; a
+// line ends at CR LF, the last may end at the end of the file. Lines that are
+// missing give empty texts; so do an over-long line and every line after it.
+// Anything that is not a readable regular file gives five empty texts.
+SavedRecordTexts ReadSavedRecord(const QString &path);
+
+} // namespace zodiquill

@@ -1,0 +1,236 @@
+#include "reports/compose_report.h"
+
+#include <QTest>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+
+using Compose = QList<ReportRun> (*)(const CurrentReading &);
+Q_DECLARE_METATYPE(zodiquill::CurrentReading)
+Q_DECLARE_METATYPE(Compose)
+
+namespace zodiquill {
+// So that a differing run shows its text, colour and emphasis.
+char *toString(const ReportRun &run)
+{
+    const QByteArray text = QByteArray(QTest::toString(run.text));
+    return qstrdup(QByteArray(text + " #" + QByteArray::number(run.colour & 0xFFFFFF, 16) +
+                              (run.emphasis ? " emphasised" : " plain"))
+                       .constData());
+}
+} // namespace zodiquill
+
+namespace {
+
+// The palette by RGB, written out here so that a wrong colour constant fails.
+constexpr QRgb black = qRgb(0, 0, 0);
+constexpr QRgb navy = qRgb(0, 0, 128);
+constexpr QRgb green = qRgb(0, 128, 0);
+constexpr QRgb teal = qRgb(0, 128, 128);
+constexpr QRgb maroon = qRgb(128, 0, 0);
+constexpr QRgb purple = qRgb(128, 0, 128);
+constexpr QRgb olive = qRgb(128, 128, 0);
+constexpr QRgb grey = qRgb(128, 128, 128);
+constexpr QRgb blue = qRgb(0, 0, 255);
+constexpr QRgb cyan = qRgb(0, 255, 255);
+constexpr QRgb red = qRgb(255, 0, 0);
+constexpr QRgb magenta = qRgb(255, 0, 255);
+
+ReportRun emphasised(const QString &text, QRgb colour)
+{
+    return {text, colour, true};
+}
+
+// Every field distinct, some with blanks at the ends, which go into the
+// report untouched.
+CurrentReading fullReading()
+{
+    CurrentReading r;
+    r.birthDetails = {u"Zoë Ann"_s, u"Female"_s, u"12"_s,
+                      u"January"_s, u"1980"_s,   QDate(1980, 1, 12)};
+    ChineseReading &c = r.chineseReading;
+    c.Animal = u"Goat"_s;
+    c.Element = u"Earth"_s;
+    c.ElementText = u"ELEMENT PARAGRAPH"_s;
+    c.RulingPlanet = u"Venus"_s;
+    c.PositiveTraits = u" gentle, calm "_s;
+    c.NegativeTraits = u"moody"_s;
+    c.LuckyColor = u"green"_s;
+    c.MostCompSign = u"Rabbit"_s;
+    c.LeastCompSign = u"Ox"_s;
+    c.FamousPersons = u"C1, C2"_s;
+    c.GemStone = u"Sapphire"_s;
+    c.Energy = u"Yin"_s;
+    c.LuckySeason = u"Summer"_s;
+    c.LuckyMonth = u"July"_s;
+    StarReading &s = r.starReading;
+    s.Sign = u"STAR SIGN NAME"_s;
+    s.Element = u"Earth sign"_s;
+    s.RulingPlanet = u"Saturn"_s;
+    s.PositiveTraits = u"patient"_s;
+    s.NegativeTraits = u" stubborn "_s;
+    s.LuckyNumber = u"8"_s;
+    s.LuckyColor = u"brown"_s;
+    s.LuckyDay = u"Saturday"_s;
+    s.Compatibility = u"Taurus"_s;
+    s.FamousPersons = u"S1, S2"_s;
+    s.BirthStone = u"Garnet"_s;
+    s.Quality = u"Cardinal"_s;
+    return r;
+}
+
+} // namespace
+
+class TestComposeReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void runs_data();
+    void runs();
+    void dateLines_data();
+    void dateLines();
+};
+
+void TestComposeReport::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestComposeReport::runs_data()
+{
+    QTest::addColumn<Compose>("compose");
+    QTest::addColumn<CurrentReading>("reading");
+    QTest::addColumn<QList<ReportRun>>("expected");
+
+    QTest::newRow("Chinese, full")
+        << &ComposeChineseReport << fullReading()
+        << QList<ReportRun>{
+               emphasised(u"Name: Zoë Ann\r\n"_s, black),
+               emphasised(u"Date of Birth: 1/12/1980\r\n\r\n"_s, black),
+               emphasised(u"Sign: Goat\r\n\r\n"_s, blue),
+               emphasised(u"Element: Earth\r\n\r\n"_s, blue),
+               emphasised(u"Ruling Planet: Venus\r\n\r\n"_s, navy),
+               emphasised(u"Positive Traits:  gentle, calm \r\n\r\n"_s, green),
+               emphasised(u"Negative Traits: moody\r\n\r\n"_s, teal),
+               emphasised(u"Most Compatible Sign: Rabbit\r\n\r\n"_s, maroon),
+               emphasised(u"Least Compatible Sign: Ox\r\n\r\n"_s, olive),
+               emphasised(u"Lucky Color: green\r\n\r\n"_s, purple),
+               emphasised(u"GemStone: Sapphire\r\n\r\n"_s, magenta),
+               emphasised(u"Energy: Yin\r\n\r\n"_s, maroon),
+               emphasised(u"Favourable Season: Summer\r\n\r\n"_s, magenta),
+               emphasised(u"Favourable Month: July\r\n\r\n"_s, green),
+               emphasised(u"Famous Persons of this Star Sign are: C1, C2\r\n\r\n"_s, red),
+           };
+    QTest::newRow("Chinese, empty")
+        << &ComposeChineseReport << CurrentReading{}
+        << QList<ReportRun>{
+               emphasised(u"Name: \r\n"_s, black),
+               emphasised(u"Date of Birth: \r\n\r\n"_s, black),
+               emphasised(u"Sign: \r\n\r\n"_s, blue),
+               emphasised(u"Element: \r\n\r\n"_s, blue),
+               emphasised(u"Ruling Planet: \r\n\r\n"_s, navy),
+               emphasised(u"Positive Traits: \r\n\r\n"_s, green),
+               emphasised(u"Negative Traits: \r\n\r\n"_s, teal),
+               emphasised(u"Most Compatible Sign: \r\n\r\n"_s, maroon),
+               emphasised(u"Least Compatible Sign: \r\n\r\n"_s, olive),
+               emphasised(u"Lucky Color: \r\n\r\n"_s, purple),
+               emphasised(u"GemStone: \r\n\r\n"_s, magenta),
+               emphasised(u"Energy: \r\n\r\n"_s, maroon),
+               emphasised(u"Favourable Season: \r\n\r\n"_s, magenta),
+               emphasised(u"Favourable Month: \r\n\r\n"_s, green),
+               emphasised(u"Famous Persons of this Star Sign are: \r\n\r\n"_s, red),
+           };
+    QTest::newRow("star sign, full")
+        << &ComposeStarReport << fullReading()
+        << QList<ReportRun>{
+               emphasised(u"Name: Zoë Ann\r\n"_s, black),
+               emphasised(u"Date of Birth: January 12, 1980\r\n\r\n\r\n\r\n"_s, black),
+               emphasised(u"Element: Earth sign\r\n\r\n"_s, grey),
+               emphasised(u"Ruling Planet: Saturn\r\n\r\n"_s, navy),
+               emphasised(u"Positive Traits: patient\r\n\r\n"_s, green),
+               emphasised(u"Negative Traits:  stubborn \r\n\r\n"_s, teal),
+               emphasised(u"Lucky Number: 8\r\n\r\n"_s, maroon),
+               emphasised(u"Lucky Color: brown\r\n\r\n"_s, purple),
+               emphasised(u"Lucky Day: Saturday\r\n\r\n"_s, olive),
+               emphasised(u"Compatibility: Taurus\r\n\r\n"_s, blue),
+               emphasised(u"Famous Persons of this Star Sign are: S1, S2\r\n\r\n"_s, red),
+               emphasised(u"Birth Stone: Garnet\r\n\r\n"_s, magenta),
+               emphasised(u"Quality: Cardinal\r\n\r\n"_s, cyan),
+           };
+    QTest::newRow("star sign, empty")
+        << &ComposeStarReport << CurrentReading{}
+        << QList<ReportRun>{
+               emphasised(u"Name: \r\n"_s, black),
+               emphasised(u"Date of Birth:  , \r\n\r\n\r\n\r\n"_s, black),
+               emphasised(u"Element: \r\n\r\n"_s, grey),
+               emphasised(u"Ruling Planet: \r\n\r\n"_s, navy),
+               emphasised(u"Positive Traits: \r\n\r\n"_s, green),
+               emphasised(u"Negative Traits: \r\n\r\n"_s, teal),
+               emphasised(u"Lucky Number: \r\n\r\n"_s, maroon),
+               emphasised(u"Lucky Color: \r\n\r\n"_s, purple),
+               emphasised(u"Lucky Day: \r\n\r\n"_s, olive),
+               emphasised(u"Compatibility: \r\n\r\n"_s, blue),
+               emphasised(u"Famous Persons of this Star Sign are: \r\n\r\n"_s, red),
+               emphasised(u"Birth Stone: \r\n\r\n"_s, magenta),
+               emphasised(u"Quality: \r\n\r\n"_s, cyan),
+           };
+}
+
+void TestComposeReport::runs()
+{
+    QFETCH(Compose, compose);
+    QFETCH(CurrentReading, reading);
+    QFETCH(QList<ReportRun>, expected);
+
+    QCOMPARE(compose(reading), expected);
+}
+
+// The Chinese date follows the locale's short date format with a four-digit
+// year; the star-sign date is built from the stored texts whatever the locale.
+void TestComposeReport::dateLines_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("chineseLine");
+    QTest::addColumn<QString>("starLine");
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("US") << us << QDate(1980, 1, 12) << u"1/12/1980"_s << u"January 12, 1980"_s;
+    QTest::newRow("US, single-digit day")
+        << us << QDate(1980, 1, 5) << u"1/5/1980"_s << u"January 5, 1980"_s;
+    QTest::newRow("US, last day of 2019")
+        << us << QDate(2019, 12, 31) << u"12/31/2019"_s << u"December 31, 2019"_s;
+    QTest::newRow("German") << german << QDate(1980, 1, 12) << u"12.01.1980"_s
+                            << u"January 12, 1980"_s;
+    QTest::newRow("British") << british << QDate(1936, 2, 3) << u"03/02/1936"_s
+                             << u"February 3, 1936"_s;
+}
+
+void TestComposeReport::dateLines()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, date);
+    QFETCH(QString, chineseLine);
+    QFETCH(QString, starLine);
+
+    CurrentReading reading;
+    reading.birthDetails.Day = QString::number(date.day());
+    reading.birthDetails.Month = QLocale::c().monthName(date.month());
+    reading.birthDetails.Year = QString::number(date.year());
+    reading.birthDetails.DateOfBirth = date;
+
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const QList<ReportRun> chinese = ComposeChineseReport(reading);
+    const QList<ReportRun> star = ComposeStarReport(reading);
+    QLocale::setDefault(previous);
+
+    QCOMPARE(chinese.value(1).text, u"Date of Birth: "_s + chineseLine + u"\r\n\r\n"_s);
+    QCOMPARE(star.value(1).text, u"Date of Birth: "_s + starLine + u"\r\n\r\n\r\n\r\n"_s);
+}
+
+QTEST_APPLESS_MAIN(TestComposeReport)
+#include "tst_reports_compose.moc"

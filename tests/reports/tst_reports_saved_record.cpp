@@ -1,0 +1,437 @@
+#include "reports/saved_record.h"
+#include "reports/text_shift.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList texts(const SavedRecordTexts &record)
+{
+    return {record.name, record.sex, record.day, record.month, record.year};
+}
+
+BirthDetails details(const QString &name, const QString &sex = u"Female"_s,
+                     const QString &day = u"7"_s, const QString &month = u"March"_s,
+                     const QString &year = u"1990"_s)
+{
+    return {name, sex, day, month, year, QDate()};
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The Windows-1252 characters of the given codes, as Qt's converter has them.
+QString windows1252(int from, int to)
+{
+    QByteArray codes;
+    for (int code = from; code <= to; ++code)
+        codes.append(char(code));
+    return QStringDecoder("windows-1252").decode(codes);
+}
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+const QStringList fiveEmpty{QString(), QString(), QString(), QString(), QString()};
+
+} // namespace
+
+class TestSavedRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void recordBytes_data();
+    void recordBytes();
+    void savingAgainReplacesTheFile();
+    void namesRoundTrip_data();
+    void namesRoundTrip();
+
+    void shiftOnTexts();
+    void decodeLeavesOutWhatEncodeCannotWrite_data();
+    void decodeLeavesOutWhatEncodeCannotWrite();
+
+    void unstorableCharactersRefuseTheSave_data();
+    void unstorableCharactersRefuseTheSave();
+    void saveIntoAFileAsFolderFails();
+    void failedWriteKeepsTheOldFile();
+
+    void readsLines_data();
+    void readsLines();
+    void unreadableSourcesGiveEmptyTexts_data();
+    void unreadableSourcesGiveEmptyTexts();
+    void hugeFilesAreReadQuicklyInLittleMemory_data();
+    void hugeFilesAreReadQuicklyInLittleMemory();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path(const QString &fileName) const { return dir->filePath(fileName); }
+};
+
+void TestSavedRecord::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestSavedRecord::recordBytes_data()
+{
+    QTest::addColumn<BirthDetails>("details");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("three-letter name")
+        << details(u"Ann"_s) << QByteArray("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n");
+    QTest::newRow("empty name") << details(QString())
+                                << QByteArray("\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n");
+    // "€" is 0x80 in Windows-1252, "ü" 0xFC, the highest code that is carried.
+    QTest::newRow("euro and u-umlaut")
+        << details(u"€ü"_s, u"Male"_s, u"31"_s, u"December"_s, u"2019"_s)
+        << QByteArray("\x83\xFF\r\nPdoh\r\n64\r\nGhfhpehu\r\n534<\r\n");
+}
+
+void TestSavedRecord::recordBytes()
+{
+    QFETCH(BirthDetails, details);
+    QFETCH(QByteArray, bytes);
+
+    const QString file = path(u"record.chi"_s);
+    const SaveResult result = WriteSavedRecord(file, details);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(bytesOf(file), bytes);
+    QCOMPARE(texts(ReadSavedRecord(file)),
+             QStringList({details.Name, details.Sex, details.Day, details.Month, details.Year}));
+}
+
+void TestSavedRecord::savingAgainReplacesTheFile()
+{
+    const QString file = path(u"record.str"_s);
+    QVERIFY(writeFile(file, QByteArray(1000, 'x')));
+    QVERIFY(WriteSavedRecord(file, details(u"Bartholomew Montgomery"_s)).ok());
+    QVERIFY(WriteSavedRecord(file, details(u"Ann"_s)).ok());
+    QCOMPARE(bytesOf(file), QByteArray("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n"));
+}
+
+void TestSavedRecord::namesRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("readBack");
+
+    for (const QString &name :
+         {u"Zoë Müller"_s, u"José"_s, u"Françoise"_s, u"Ægir"_s, u"Ñuñez-Ørsted"_s, u"€uro"_s,
+          u"Œdipe Šárka Žofie"_s, u"O'Brien, Jr."_s, u"ü"_s})
+        QTest::newRow(qUtf8Printable(name)) << name << name;
+    // Typed with a combining accent, stored as the one Windows-1252 letter.
+    QTest::newRow("Zoe + combining diaeresis") << u"Zoe\u0308"_s << u"Zoë"_s;
+    // Every character from the blank to "ü", including the five codes that
+    // Windows-1252 leaves undefined.
+    QTest::newRow("codes 32 to 252") << windows1252(32, 252) << windows1252(32, 252);
+}
+
+void TestSavedRecord::namesRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, readBack);
+
+    const QString file = path(u"record.chi"_s);
+    const SaveResult result = WriteSavedRecord(file, details(name));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    // One byte per character: the other four lines and the line ends stay as they were.
+    QCOMPARE(bytesOf(file).size(), readBack.size() + 29 - 3);
+    QCOMPARE(texts(ReadSavedRecord(file)),
+             QStringList({readBack, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s}));
+}
+
+void TestSavedRecord::shiftOnTexts()
+{
+    QCOMPARE(EncodeText(u"Ann"_s), u"Dqq"_s);
+    QCOMPARE(EncodeText(u"€"_s), QString(QChar(0x83)));
+    QCOMPARE(EncodeText(u"ü"_s), QString(QChar(0xFF)));
+    QCOMPARE(DecodeText(u"Dqq"_s), u"Ann"_s);
+
+    // Every code up to 255 - TextShift comes back, controls included.
+    const QString allCarried = windows1252(0, 255 - TextShift);
+    const QString encoded = EncodeText(allCarried);
+    QCOMPARE(encoded.size(), allCarried.size());
+    QCOMPARE(DecodeText(encoded), allCarried);
+    // From the blank up, nothing becomes a line end.
+    const QString fromBlank = EncodeText(windows1252(32, 255 - TextShift));
+    QVERIFY(!fromBlank.contains(u'\r'));
+    QVERIFY(!fromBlank.contains(u'\n'));
+
+    // What cannot be carried is never written as a code above 255.
+    QCOMPARE(EncodeText(u"aÿb"_s), u"de"_s);
+    QCOMPARE(DecodeText(EncodeText(u"a😀b"_s)), u"a?b"_s);
+}
+
+void TestSavedRecord::decodeLeavesOutWhatEncodeCannotWrite_data()
+{
+    QTest::addColumn<QString>("encoded");
+    QTest::addColumn<QString>("decoded");
+
+    QTest::newRow("codes 0 to 2") << u"\u0000D\u0001q\u0002q\u0002"_s << u"Ann"_s;
+    QTest::newRow("only codes below the shift") << u"\u0000\u0001\u0002"_s << QString();
+    QTest::newRow("code 3 is kept") << u"\u0003D"_s << u"\u0000A"_s;
+    QTest::newRow("codes above 255") << u"D\u0100q\u20ACq"_s << u"Ann"_s;
+}
+
+void TestSavedRecord::decodeLeavesOutWhatEncodeCannotWrite()
+{
+    QFETCH(QString, encoded);
+    QFETCH(QString, decoded);
+
+    QCOMPARE(DecodeText(encoded), decoded);
+}
+
+void TestSavedRecord::unstorableCharactersRefuseTheSave_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("refused");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("emoji") << 0 << u"Ann 😀"_s << 0x1F600u << u"name"_s;
+    QTest::newRow("Chinese") << 0 << u"李娜"_s << 0x674Eu << u"name"_s;
+    QTest::newRow("y-diaeresis, 255") << 0 << u"Zoÿ"_s << 0xFFu << u"name"_s;
+    QTest::newRow("Hungarian O") << 0 << u"Ődön"_s << 0x150u << u"name"_s;
+    QTest::newRow("accent that does not compose") << 0 << u"q\u0301"_s << 0x301u << u"name"_s;
+    QTest::newRow("U+0080, no code in the set") << 0 << u"a\u0080"_s << 0x80u << u"name"_s;
+    QTest::newRow("unpaired surrogate") << 0 << u"a"_s + QChar(0xD800) << 0xFFFDu << u"name"_s;
+    QTest::newRow("tab") << 0 << u"Ann\tLee"_s << 0x9u << u"name"_s;
+    QTest::newRow("line feed") << 0 << u"Ann\nLee"_s << 0xAu << u"name"_s;
+    QTest::newRow("carriage return") << 0 << u"Ann\rLee"_s << 0xDu << u"name"_s;
+    QTest::newRow("BEL, shifted to LF") << 0 << u"A\u0007"_s << 0x7u << u"name"_s;
+    QTest::newRow("NUL") << 0 << u"A\u0000"_s << 0x0u << u"name"_s;
+    QTest::newRow("tab in the month") << 3 << u"March\t"_s << 0x9u << u"month"_s;
+}
+
+void TestSavedRecord::unstorableCharactersRefuseTheSave()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(uint, refused);
+    QFETCH(QString, field);
+
+    BirthDetails bad = details(u"Ann"_s);
+    QString *fields[] = {&bad.Name, &bad.Sex, &bad.Day, &bad.Month, &bad.Year};
+    *fields[line] = text;
+
+    QCOMPARE(firstUnstorableCharacter(text), std::optional<char32_t>(refused));
+
+    const QString fresh = path(u"fresh.chi"_s);
+    const SaveResult result = WriteSavedRecord(fresh, bad);
+    QCOMPARE(result.status, SaveResult::Status::UnstorableCharacter);
+    QCOMPARE(uint(result.character), refused);
+    QVERIFY2(result.error.contains(field), qPrintable(result.error));
+    QVERIFY2(result.error.contains(u"U+%1"_s.arg(refused, 4, 16, QChar(u'0')).toUpper()),
+             qPrintable(result.error));
+    QVERIFY(!QFile::exists(fresh));
+
+    const QString old = path(u"old.chi"_s);
+    QVERIFY(WriteSavedRecord(old, details(u"Ann"_s)).ok());
+    const QByteArray before = bytesOf(old);
+    QCOMPARE(WriteSavedRecord(old, bad).status, SaveResult::Status::UnstorableCharacter);
+    QCOMPARE(bytesOf(old), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"old.chi"_s});
+}
+
+void TestSavedRecord::saveIntoAFileAsFolderFails()
+{
+    const QString notAFolder = path(u"plain-file"_s);
+    QVERIFY(writeFile(notAFolder, "keep me"));
+
+    const SaveResult result = WriteSavedRecord(notAFolder + u"/record.chi"_s, details(u"Ann"_s));
+    QCOMPARE(result.status, SaveResult::Status::WriteFailed);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(bytesOf(notAFolder), QByteArray("keep me"));
+}
+
+// A disk that fills up in the middle of the save: the file size limit makes
+// the write fail after its first bytes, even for root.
+void TestSavedRecord::failedWriteKeepsTheOldFile()
+{
+    const QString file = path(u"record.chi"_s);
+    QVERIFY(WriteSavedRecord(file, details(u"Ann"_s)).ok());
+    const QByteArray before = bytesOf(file);
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 10;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SaveResult result = WriteSavedRecord(file, details(u"Bartholomew Montgomery"_s));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(result.status, SaveResult::Status::WriteFailed);
+    QVERIFY2(result.error.contains(u"too large"_s, Qt::CaseInsensitive), qPrintable(result.error));
+    QCOMPARE(bytesOf(file), before);
+    // No half-written temporary file is left behind either.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"record.chi"_s});
+}
+
+void TestSavedRecord::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray record("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n");
+    const QStringList ann{u"Ann"_s, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s};
+
+    QTest::newRow("five lines") << record << ann;
+    QTest::newRow("last line ends at the end of the file") << record.chopped(2) << ann;
+    QTest::newRow("lines after the fifth are not read") << record + "Pdoh\r\nmxqn" << ann;
+    QTest::newRow("two lines") << QByteArray("Dqq\r\nIhpdoh\r\n")
+                               << QStringList{u"Ann"_s, u"Female"_s, {}, {}, {}};
+    QTest::newRow("empty file") << QByteArray() << fiveEmpty;
+    QTest::newRow("five empty lines") << QByteArray("\r\n\r\n\r\n\r\n\r\n") << fiveEmpty;
+    // A line ends only at CR LF; a lone CR or LF is a character of the line.
+    QTest::newRow("LF alone") << QByteArray("Dqq\nIhpdoh\r\n:")
+                              << QStringList{u"Ann\u0007Female"_s, u"7"_s, {}, {}, {}};
+    QTest::newRow("CR alone") << QByteArray("Dqq\rIhpdoh\r\n:")
+                              << QStringList{u"Ann\nFemale"_s, u"7"_s, {}, {}, {}};
+    QTest::newRow("CR CR LF") << QByteArray("Dqq\r\r\n:")
+                              << QStringList{u"Ann\n"_s, u"7"_s, {}, {}, {}};
+    QTest::newRow("NUL bytes") << QByteArray("D\0q\0q\r\n\0\0\r\n:", 13)
+                               << QStringList{u"Ann"_s, {}, u"7"_s, {}, {}};
+
+    QByteArray binary;
+    for (int i = 0; i < 4 * 256; ++i)
+        binary.append(char(i % 256));
+    QTest::newRow("binary, no line end")
+        << binary << QStringList{windows1252(0, 252).repeated(4), {}, {}, {}, {}};
+
+    // Line ends where a reader that takes the file in blocks may split them.
+    for (const qsizetype length : {4095, 4096, 16383, 16384, 65535}) {
+        QTest::addRow("line of %lld bytes", qint64(length))
+            << QByteArray(length, 'D') + "\r\nIhpdoh"
+            << QStringList{QString(length, u'A'), u"Female"_s, {}, {}, {}};
+    }
+
+    const QByteArray longest(SavedRecordLineLimit, 'D');
+    const QByteArray tooLong(SavedRecordLineLimit + 1, 'D');
+    QTest::newRow("line at the limit")
+        << longest + "\r\nIhpdoh\r\n"
+        << QStringList{QString(SavedRecordLineLimit, u'A'), u"Female"_s, {}, {}, {}};
+    QTest::newRow("last line at the limit, no line end")
+        << "Dqq\r\n" + longest
+        << QStringList{u"Ann"_s, QString(SavedRecordLineLimit, u'A'), {}, {}, {}};
+    QTest::newRow("line over the limit") << tooLong + "\r\nIhpdoh\r\n" << fiveEmpty;
+    QTest::newRow("last line over the limit, no line end")
+        << "Dqq\r\n" + tooLong << QStringList{u"Ann"_s, {}, {}, {}, {}};
+    QTest::newRow("over-long third line stops the reading")
+        << "Dqq\r\nIhpdoh\r\n" + tooLong + "\r\nPdufk\r\n4<<3\r\n"
+        << QStringList{u"Ann"_s, u"Female"_s, {}, {}, {}};
+    QTest::newRow("one line of four megabytes") << QByteArray(4 << 20, 'D') << fiveEmpty;
+}
+
+void TestSavedRecord::readsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+
+    const QString file = path(u"record.chi"_s);
+    QVERIFY(writeFile(file, bytes));
+    QCOMPARE(texts(ReadSavedRecord(file)), expected);
+}
+
+void TestSavedRecord::unreadableSourcesGiveEmptyTexts_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("missing file") << u"missing"_s;
+    QTest::newRow("directory") << u"directory"_s;
+    QTest::newRow("no read permission") << u"unreadable"_s;
+    QTest::newRow("FIFO without a writer") << u"fifo"_s;
+    QTest::newRow("endless device") << u"device"_s;
+}
+
+void TestSavedRecord::unreadableSourcesGiveEmptyTexts()
+{
+    QFETCH(QString, kind);
+
+    QString source = path(u"record.chi"_s);
+    if (kind == u"directory") {
+        QVERIFY(QDir(dir->path()).mkdir(u"record.chi"_s));
+    } else if (kind == u"unreadable") {
+        if (geteuid() == 0)
+            QSKIP("root reads any file");
+        QVERIFY(WriteSavedRecord(source, details(u"Ann"_s)).ok());
+        QVERIFY(QFile::setPermissions(source, QFile::WriteOwner));
+    } else if (kind == u"fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    } else if (kind == u"device") {
+        source = u"/dev/zero"_s;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(texts(ReadSavedRecord(source)), fiveEmpty);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+}
+
+void TestSavedRecord::hugeFilesAreReadQuicklyInLittleMemory_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("2 GiB of NUL bytes") << QByteArray() << fiveEmpty;
+    QTest::newRow("a record, then 2 GiB of NUL bytes")
+        << QByteArray("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n")
+        << QStringList{u"Ann"_s, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s};
+}
+
+void TestSavedRecord::hugeFilesAreReadQuicklyInLittleMemory()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QStringList, expected);
+
+    // Sparse: it takes no room on the disk.
+    const QString file = path(u"huge.chi"_s);
+    {
+        QFile huge(file);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QCOMPARE(huge.write(start), start.size());
+        QVERIFY(huge.resize(2LL << 30));
+    }
+
+    const long memoryBefore = peakMemoryKiB();
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(texts(ReadSavedRecord(file)), expected);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+    QVERIFY2(peakMemoryKiB() - memoryBefore < 32 * 1024,
+             qPrintable(u"peak memory grew by %1 KiB"_s.arg(peakMemoryKiB() - memoryBefore)));
+}
+
+QTEST_APPLESS_MAIN(TestSavedRecord)
+#include "tst_reports_saved_record.moc"
