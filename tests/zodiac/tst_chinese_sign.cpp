@@ -25,24 +25,42 @@ void TestChineseSign::findsYearOfDate_data()
     QTest::addColumn<QString>("animal");
 
     // The lunar new year of 1936 fell on 24 January.
-    QTest::newRow("1 Jan 1936") << QDate(1936, 1, 1) << "Wood" << "Pig";
-    QTest::newRow("23 Jan 1936") << QDate(1936, 1, 23) << "Wood" << "Pig";
-    QTest::newRow("24 Jan 1936") << QDate(1936, 1, 24) << "Fire" << "Rat";
-    QTest::newRow("10 Feb 1937") << QDate(1937, 2, 10) << "Fire" << "Rat";
-    QTest::newRow("11 Feb 1937") << QDate(1937, 2, 11) << "Fire" << "Ox";
-    QTest::newRow("15 Jun 1960") << QDate(1960, 6, 15) << "Metal" << "Rat";
-    QTest::newRow("5 Mar 1980") << QDate(1980, 3, 5) << "Metal" << "Monkey";
-    QTest::newRow("1 Feb 1984") << QDate(1984, 2, 1) << "Water" << "Pig";
-    QTest::newRow("2 Feb 1984") << QDate(1984, 2, 2) << "Wood" << "Rat";
-    QTest::newRow("29 Feb 1996") << QDate(1996, 2, 29) << "Fire" << "Rat";
-    QTest::newRow("29 Feb 2000") << QDate(2000, 2, 29) << "Metal" << "Dragon";
-    QTest::newRow("6 Feb 2008") << QDate(2008, 2, 6) << "Fire" << "Pig";
-    QTest::newRow("7 Feb 2008") << QDate(2008, 2, 7) << "Earth" << "Rat";
-    QTest::newRow("30 Jun 2008") << QDate(2008, 6, 30) << "Earth" << "Rat";
-    QTest::newRow("25 Jan 2009") << QDate(2009, 1, 25) << "Earth" << "Rat";
-    QTest::newRow("26 Jan 2009") << QDate(2009, 1, 26) << "Earth" << "Ox";
-    QTest::newRow("31 Dec 2019") << QDate(2019, 12, 31) << "Earth" << "Pig";
-    QTest::newRow("24 Jan 2020") << QDate(2020, 1, 24) << "Earth" << "Pig";
+    QTest::newRow("1 Jan 1936") << QDate(1936, 1, 1) << "Wood"
+                                << "Pig";
+    QTest::newRow("23 Jan 1936") << QDate(1936, 1, 23) << "Wood"
+                                 << "Pig";
+    QTest::newRow("24 Jan 1936") << QDate(1936, 1, 24) << "Fire"
+                                 << "Rat";
+    QTest::newRow("10 Feb 1937") << QDate(1937, 2, 10) << "Fire"
+                                 << "Rat";
+    QTest::newRow("11 Feb 1937") << QDate(1937, 2, 11) << "Fire"
+                                 << "Ox";
+    QTest::newRow("15 Jun 1960") << QDate(1960, 6, 15) << "Metal"
+                                 << "Rat";
+    QTest::newRow("5 Mar 1980") << QDate(1980, 3, 5) << "Metal"
+                                << "Monkey";
+    QTest::newRow("1 Feb 1984") << QDate(1984, 2, 1) << "Water"
+                                << "Pig";
+    QTest::newRow("2 Feb 1984") << QDate(1984, 2, 2) << "Wood"
+                                << "Rat";
+    QTest::newRow("29 Feb 1996") << QDate(1996, 2, 29) << "Fire"
+                                 << "Rat";
+    QTest::newRow("29 Feb 2000") << QDate(2000, 2, 29) << "Metal"
+                                 << "Dragon";
+    QTest::newRow("6 Feb 2008") << QDate(2008, 2, 6) << "Fire"
+                                << "Pig";
+    QTest::newRow("7 Feb 2008") << QDate(2008, 2, 7) << "Earth"
+                                << "Rat";
+    QTest::newRow("30 Jun 2008") << QDate(2008, 6, 30) << "Earth"
+                                 << "Rat";
+    QTest::newRow("25 Jan 2009") << QDate(2009, 1, 25) << "Earth"
+                                 << "Rat";
+    QTest::newRow("26 Jan 2009") << QDate(2009, 1, 26) << "Earth"
+                                 << "Ox";
+    QTest::newRow("31 Dec 2019") << QDate(2019, 12, 31) << "Earth"
+                                 << "Pig";
+    QTest::newRow("24 Jan 2020") << QDate(2020, 1, 24) << "Earth"
+                                 << "Pig";
 }
 
 void TestChineseSign::findsYearOfDate()

@@ -1,0 +1,34 @@
+#include "frm_about.h"
+
+#include "ui_frm_about.h"
+#include "window_conventions.h"
+
+#include <QIcon>
+#include <QScreen>
+
+namespace zodiquill {
+
+FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::FrmAbout>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    ui->picIcon->setPixmap(QIcon(QStringLiteral(":/icon/zodiquill.svg")).pixmap(QSize(48, 48)));
+    ui->lblHomePage->setText(ui->lblHomePage->text().replace(
+        QLatin1StringView("{home}"), pageAddress(Page::HomePage).toString()));
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->lblHomePage, &LinkLabel::clicked, this,
+            [this] { emit pageRequested(Page::HomePage); });
+    // This offer's details are on the full-branding page.
+    connect(ui->lblCoBrand, &LinkLabel::clicked, this,
+            [this] { emit pageRequested(Page::FullBrand); });
+
+    applyWindowConventions(*this);
+    if (QScreen *display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+FrmAbout::~FrmAbout() = default;
+
+} // namespace zodiquill

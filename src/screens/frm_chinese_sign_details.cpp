@@ -1,0 +1,47 @@
+#include "frm_chinese_sign_details.h"
+
+#include "ui_frm_chinese_sign_details.h"
+#include "window_conventions.h"
+
+namespace zodiquill {
+
+FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWidget *parent)
+    : ResultScreen(parent), ui(std::make_unique<Ui::FrmChineseSignDetails>())
+{
+    ui->setupUi(this);
+    wireCommonControls();
+
+    const BirthDetails &birth = reading.birthDetails;
+    const ChineseReading &chinese = reading.chineseReading;
+    ui->fraStarUserSignDetails->setTitle(chinese.Animal);
+    ui->lblChineseSign->setText(chinese.Animal);
+    ui->lblName->setText(titledName(birth.Sex, birth.Name));
+
+    // The calendar shows the birth month with the birthday selected; a range
+    // of that one day keeps the user from choosing another.
+    if (birth.DateOfBirth.isValid()) {
+        ui->MV->setDateRange(birth.DateOfBirth, birth.DateOfBirth);
+        ui->MV->setSelectedDate(birth.DateOfBirth);
+        ui->MV->setCurrentPage(birth.DateOfBirth.year(), birth.DateOfBirth.month());
+    }
+
+    ui->lblChineseElement->setText(chinese.Element);
+    ui->txtChineseElement->setPlainText(chinese.ElementText);
+    ui->txtRulingPlanet->setText(chinese.RulingPlanet);
+    ui->txtPositiveTraits->setPlainText(chinese.PositiveTraits);
+    ui->txtNegativeTraits->setPlainText(chinese.NegativeTraits);
+    ui->txtLuckyColor->setText(chinese.LuckyColor);
+    ui->txtGemStone->setText(chinese.GemStone);
+    ui->txtEnergy->setText(chinese.Energy);
+    ui->txtLuckySeason->setText(chinese.LuckySeason);
+    ui->txtLuckyMonth->setText(chinese.LuckyMonth);
+    ui->txtMostCompSign->setText(chinese.MostCompSign);
+    ui->txtLeastCompSign->setText(chinese.LeastCompSign);
+    ui->txtFamousPersons->setPlainText(chinese.FamousPersons);
+
+    applyWindowConventions(*this);
+}
+
+FrmChineseSignDetails::~FrmChineseSignDetails() = default;
+
+} // namespace zodiquill

@@ -1,0 +1,175 @@
+#include "frm_main.h"
+
+#include "content/chinese_sign_description.h"
+#include "content/star_sign_description.h"
+#include "platform_services.h"
+#include "reports/saved_record.h"
+#include "ui_frm_main.h"
+#include "window_conventions.h"
+#include "zodiac/chinese_sign.h"
+#include "zodiac/star_sign.h"
+#include "zodiac/vocabulary.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+
+namespace zodiquill {
+
+namespace {
+
+constexpr int FirstYear = 1936;
+constexpr int LastYear = 2019;
+
+// Positions in the lists, as the date checks read them.
+constexpr int February = 1;
+constexpr int Day29 = 28;
+constexpr int Day30 = 29;
+constexpr int Day31 = 30;
+
+} // namespace
+
+FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::FrmMain>()), reading(reading), services(services)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    optSex = new QButtonGroup(this);
+    optSex->addButton(ui->optSex_0, 0);
+    optSex->addButton(ui->optSex_1, 1);
+    optOptions = new QButtonGroup(this);
+    optOptions->addButton(ui->optOptions_0, 0);
+    optOptions->addButton(ui->optOptions_1, 1);
+
+    for (int day = 1; day <= 31; ++day)
+        ui->cboDate->addItem(QString::number(day));
+    for (QLatin1StringView month : MonthName)
+        ui->cboMonth->addItem(month);
+    for (int year = FirstYear; year <= LastYear; ++year)
+        ui->cboYear->addItem(QString::number(year));
+    ui->cboDate->setCurrentIndex(0);
+    ui->cboMonth->setCurrentIndex(0);
+    ui->cboYear->setCurrentIndex(0);
+
+    connect(ui->cmdProceed, &QPushButton::clicked, this, &FrmMain::cmdProceed_Click);
+    connect(ui->cmdOpen, &QPushButton::clicked, this, &FrmMain::cmdOpen_Click);
+    connect(ui->Label61, &LinkLabel::clicked, this, [this] { emit pageRequested(Page::HomePage); });
+    connect(ui->lblCoBrand, &LinkLabel::clicked, this,
+            [this] { emit pageRequested(Page::CoBrand); });
+    connect(ui->lblFullBrand, &LinkLabel::clicked, this,
+            [this] { emit pageRequested(Page::FullBrand); });
+
+    applyWindowConventions(*this);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::bringToFront(PromotionLabel label)
+{
+    (label == PromotionLabel::CoBrand ? ui->lblCoBrand : ui->lblFullBrand)->raise();
+}
+
+bool FrmMain::CheckBirthDetails()
+{
+    const auto refuse = [this](const QString &message, QWidget *focus) {
+        services.showMessage(this, MessageIcon::Information, message);
+        if (focus)
+            focus->setFocus();
+        return false;
+    };
+
+    if (ui->txtName->text().isEmpty())
+        return refuse(QStringLiteral("Please Enter Your Name"), ui->txtName);
+    if (optSex->checkedId() < 0)
+        return refuse(QStringLiteral("Please Specify Your Sex"), ui->cmdProceed);
+    if (optOptions->checkedId() < 0)
+        return refuse(QStringLiteral("Please Select One Option"), ui->cmdProceed);
+
+    // Every fourth year is a leap year; over 1936 to 2019 that is the calendar's rule.
+    const bool leapYear = ui->cboYear->currentText().toInt() % 4 == 0;
+    const int month = ui->cboMonth->currentIndex();
+    const int day = ui->cboDate->currentIndex();
+    if (month == February && (day == Day31 || day == Day30 || (!leapYear && day == Day29)))
+        return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
+    constexpr int April = 3, June = 5, September = 8, November = 10;
+    if ((month == April || month == June || month == September || month == November) &&
+        day == Day31)
+        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
+    return true;
+}
+
+void FrmMain::cmdProceed_Click()
+{
+    if (!CheckBirthDetails())
+        return;
+
+    BirthDetails &details = reading.birthDetails;
+    details.Name = ui->txtName->text().trimmed();
+    details.Sex = optSex->checkedId() == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
+    details.Day = ui->cboDate->currentText().trimmed();
+    details.Month = ui->cboMonth->currentText().trimmed();
+    details.Year = ui->cboYear->currentText().trimmed();
+    details.DateOfBirth =
+        QDate(details.Year.toInt(), ui->cboMonth->currentIndex() + 1, details.Day.toInt());
+
+    if (optOptions->checkedId() == 0) {
+        ChineseReading &chinese = reading.chineseReading;
+        FindChineseSign(details.DateOfBirth, chinese);
+        ChineseSignDescription(chinese.Element, chinese.Animal, chinese);
+        emit proceedAccepted(ReadingKind::Chinese);
+    } else {
+        StarReading &star = reading.starReading;
+        FindStarSign(details.Day, details.Month, star);
+        StarSignDescription(star.Sign, star);
+        emit proceedAccepted(ReadingKind::Star);
+    }
+}
+
+void FrmMain::cmdOpen_Click()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Select the source file");
+    request.filters = {QStringLiteral("Zodiquill Chinese Zodiac (*.chi)"),
+                       QStringLiteral("Zodiquill Star Signs(*.str)")};
+    request.selectedFilter = request.filters.at(1);
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString path = services.chooseFileToOpen(this, request);
+    if (path.isEmpty())
+        return;
+
+    // The extension alone tells the kind of reading, compared exactly.
+    const QString extension = path.right(3);
+    ReadingKind kind;
+    if (extension == QLatin1StringView("chi")) {
+        kind = ReadingKind::Chinese;
+    } else if (extension == QLatin1StringView("str")) {
+        kind = ReadingKind::Star;
+    } else {
+        services.showMessage(this, MessageIcon::Critical, QStringLiteral("Please Check The File."));
+        return;
+    }
+
+    const SavedRecordTexts record = ReadSavedRecord(path);
+    ui->txtName->setText(record.name);
+    (record.sex == QLatin1StringView("Male") ? ui->optSex_0 : ui->optSex_1)->setChecked(true);
+    const auto select = [](QComboBox *list, const QString &text) {
+        const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            list->setCurrentIndex(index);
+    };
+    select(ui->cboDate, record.day);
+    select(ui->cboMonth, record.month);
+    select(ui->cboYear, record.year);
+    (kind == ReadingKind::Chinese ? ui->optOptions_0 : ui->optOptions_1)->setChecked(true);
+
+    cmdProceed_Click();
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+} // namespace zodiquill

@@ -1,0 +1,112 @@
+#include "frm_report.h"
+
+#include "platform_services.h"
+#include "reports/compose_report.h"
+#include "reports/saved_record.h"
+#include "ui_frm_report.h"
+#include "window_conventions.h"
+
+#include <QTextCursor>
+
+namespace zodiquill {
+
+namespace {
+
+// Puts the runs one after the other at the end of the view, each in its own
+// colour and in bold.
+void placeRuns(QTextEdit &view, const QList<ReportRun> &runs)
+{
+    QTextCursor cursor(view.document());
+    cursor.movePosition(QTextCursor::End);
+    for (const ReportRun &run : runs) {
+        QTextCharFormat format;
+        format.setFontWeight(run.emphasis ? QFont::Bold : QFont::Normal);
+        format.setForeground(QColor::fromRgb(run.colour));
+        // The runs end their lines with CR LF; the view starts a paragraph at LF.
+        QString text = run.text;
+        text.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+        cursor.insertText(text, format);
+    }
+}
+
+} // namespace
+
+FrmReport::FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformServices &services,
+                     QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::FrmReport>()), kind(kind), reading(reading),
+      services(services)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    if (kind == ReadingKind::Chinese) {
+        setObjectName(QStringLiteral("frmChineseSave"));
+    } else {
+        setObjectName(QStringLiteral("frmStarSave"));
+        ui->Label1->setObjectName(QStringLiteral("Label3"));
+    }
+
+    applyBaseFont(*ui->RTB);
+    placeRuns(*ui->RTB, kind == ReadingKind::Chinese ? ComposeChineseReport(reading)
+                                                     : ComposeStarReport(reading));
+    ui->RTB->moveCursor(QTextCursor::Start);
+
+    connect(ui->cmdSave, &QPushButton::clicked, this, &FrmReport::cmdSave_Click);
+    connect(ui->cmdPrint, &QPushButton::clicked, this, &FrmReport::cmdPrint_Click);
+    const auto link = [this](LinkLabel *label, Page page) {
+        connect(label, &LinkLabel::clicked, this, [this, page] { emit pageRequested(page); });
+    };
+    link(ui->Label14, Page::HomePage);
+    link(ui->Label1, Page::HomePage);
+    link(ui->lblFullBrand, Page::FullBrand);
+    link(ui->lblCoBrand, Page::CoBrand);
+
+    applyWindowConventions(*this);
+}
+
+FrmReport::~FrmReport() = default;
+
+void FrmReport::cmdSave_Click()
+{
+    const bool chinese = kind == ReadingKind::Chinese;
+    FileDialogRequest request;
+    request.title = chinese ? QStringLiteral("Save Your Chinese Astrology Result ....")
+                            : QStringLiteral("Save Your Star Sign Result ....");
+    request.filters = {chinese ? QStringLiteral("Rich Text Format (*.chi)")
+                               : QStringLiteral("Rich Text Format (*.str)")};
+    // A name typed without an extension gets this screen's own, so that the
+    // record can be opened again.
+    request.defaultSuffix = chinese ? QStringLiteral("chi") : QStringLiteral("str");
+
+    const QString path = services.chooseFileToSave(this, request);
+    if (path.isEmpty())
+        return;
+    const SaveResult result = WriteSavedRecord(path, reading.birthDetails);
+    if (!result.ok())
+        services.showMessage(this, MessageIcon::Critical,
+                             QStringLiteral("The record was not saved.\n%1").arg(result.error));
+}
+
+void FrmReport::cmdPrint_Click()
+{
+    QTextCursor cursor = ui->RTB->textCursor();
+    cursor.clearSelection();
+    ui->RTB->setTextCursor(cursor);
+
+    switch (services.print(*ui->RTB->document())) {
+    case PrintOutcome::Printed:
+        return;
+    case PrintOutcome::NoPrinter:
+        services.showMessage(this, MessageIcon::Critical,
+                             QStringLiteral("The report was not printed: no printer is set up "
+                                            "on this computer."));
+        return;
+    case PrintOutcome::Failed:
+        services.showMessage(this, MessageIcon::Critical,
+                             QStringLiteral("The report was not printed: the printer could "
+                                            "not be reached."));
+        return;
+    }
+}
+
+} // namespace zodiquill

@@ -1,0 +1,58 @@
+#include "frm_star_sign_details.h"
+
+#include "ui_frm_star_sign_details.h"
+#include "window_conventions.h"
+#include "zodiac/short_date.h"
+#include "zodiac/vocabulary.h"
+
+#include <QIcon>
+
+#include <algorithm>
+
+namespace zodiquill {
+
+QString FrmStarSignDetails::starSignPicture(int position)
+{
+    return QStringLiteral(":/pictures/%1.jpg").arg(QString(StarSign.at(position - 1)).toLower());
+}
+
+FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *parent)
+    : ResultScreen(parent), ui(std::make_unique<Ui::FrmStarSignDetails>())
+{
+    ui->setupUi(this);
+    wireCommonControls();
+
+    const BirthDetails &birth = reading.birthDetails;
+    const StarReading &star = reading.starReading;
+    ui->fraStarUserSignDetails->setTitle(star.Sign);
+    ui->lblDOB->setText(shortDateText(birth.DateOfBirth));
+    ui->lblStarSign->setText(star.Sign);
+    ui->lblName->setText(titledName(birth.Sex, birth.Name));
+
+    ui->txtElement->setText(star.Element);
+    ui->txtRulingPlanet->setText(star.RulingPlanet);
+    ui->txtPositiveTraits->setPlainText(star.PositiveTraits);
+    ui->txtNegativeTraits->setPlainText(star.NegativeTraits);
+    ui->txtLuckyNumber->setText(star.LuckyNumber);
+    ui->txtLuckyColor->setText(star.LuckyColor);
+    ui->txtLuckyDay->setText(star.LuckyDay);
+    ui->txtCompatibility->setText(star.Compatibility);
+    ui->txtFamousPersons->setPlainText(star.FamousPersons);
+    ui->txtBirthStone->setText(star.BirthStone);
+    ui->txtQuality->setText(star.Quality);
+
+    const auto sign = std::find(StarSign.begin(), StarSign.end(), star.Sign);
+    if (sign != StarSign.end()) {
+        const int position = int(sign - StarSign.begin()) + 1;
+        ui->picSign->setVisible(true);
+        // Through QIcon so that the @2x picture is used on high-density screens.
+        ui->picSign->setPixmap(QIcon(starSignPicture(position)).pixmap(QSize(200, 200)));
+        ui->picSign->setAccessibleDescription(star.Sign);
+    }
+
+    applyWindowConventions(*this);
+}
+
+FrmStarSignDetails::~FrmStarSignDetails() = default;
+
+} // namespace zodiquill

@@ -1,0 +1,46 @@
+#include "window_conventions.h"
+
+#include "page.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QWidget>
+
+namespace zodiquill {
+
+void applyBaseFont(QWidget &widget)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    widget.setFont(font);
+}
+
+void fillSiteName(QWidget &window)
+{
+    const QLatin1StringView placeholder("{site}");
+    const QLatin1StringView site(MainSiteHost);
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text().contains(placeholder))
+            label->setText(label->text().replace(placeholder, site));
+    }
+    for (QGroupBox *frame : window.findChildren<QGroupBox *>()) {
+        if (frame->title().contains(placeholder))
+            frame->setTitle(frame->title().replace(placeholder, site));
+    }
+}
+
+void applyWindowConventions(QWidget &window)
+{
+    fillSiteName(window);
+    window.setWindowTitle(WindowCaption);
+    window.setWindowIcon(QIcon(QStringLiteral(":/icon/zodiquill.svg")));
+    applyBaseFont(window);
+    window.setWindowFlags((window.windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.adjustSize();
+    window.setFixedSize(window.sizeHint());
+}
+
+} // namespace zodiquill

@@ -1,0 +1,100 @@
+#include "navigator.h"
+
+#include "screens/frm_about.h"
+#include "screens/frm_chinese_sign_details.h"
+#include "screens/frm_main.h"
+#include "screens/frm_report.h"
+#include "screens/frm_star_sign_details.h"
+#include "screens/platform_services.h"
+#include "web_links.h"
+
+#include <QApplication>
+
+namespace zodiquill {
+
+Navigator::Navigator(CurrentReading &reading, PlatformServices &services, QObject *parent)
+    : QObject(parent), reading(reading), services(services)
+{
+}
+
+FrmMain *Navigator::showMain()
+{
+    auto *screen = new FrmMain(reading, services);
+    connect(screen, &FrmMain::proceedAccepted, this,
+            [this](ReadingKind kind) { showResult(kind); });
+    connect(screen, &FrmMain::pageRequested, this, [this](Page page) { openPage(services, page); });
+    connect(screen, &FrmMain::closed, this, [this, screen] { screenClosed(screen); });
+    handOver(screen);
+    return screen;
+}
+
+ResultScreen *Navigator::showResult(ReadingKind kind)
+{
+    ResultScreen *screen = nullptr;
+    if (kind == ReadingKind::Chinese)
+        screen = new FrmChineseSignDetails(reading);
+    else
+        screen = new FrmStarSignDetails(reading);
+    connectResultScreen(screen, kind);
+    handOver(screen);
+    return screen;
+}
+
+void Navigator::connectResultScreen(ResultScreen *screen, ReadingKind kind)
+{
+    connect(screen, &ResultScreen::backRequested, this, [this] { showMain(); });
+    connect(screen, &ResultScreen::printRequested, this,
+            [this, screen, kind] { showReport(kind, screen); });
+    connect(screen, &ResultScreen::aboutRequested, this, [this, screen] { showAbout(screen); });
+    connect(screen, &ResultScreen::pageRequested, this,
+            [this](Page page) { openPage(services, page); });
+    connect(screen, &ResultScreen::closed, this, [this, screen] { screenClosed(screen); });
+}
+
+FrmReport *Navigator::showReport(ReadingKind kind, QWidget *over)
+{
+    auto *report = new FrmReport(kind, reading, services, over);
+    connect(report, &FrmReport::pageRequested, this,
+            [this](Page page) { openPage(services, page); });
+    report->show();
+    return report;
+}
+
+FrmAbout *Navigator::showAbout(QWidget *over)
+{
+    auto *about = new FrmAbout(over);
+    connect(about, &FrmAbout::pageRequested, this, [this](Page page) { openPage(services, page); });
+    about->show();
+    return about;
+}
+
+void Navigator::handOver(QWidget *next)
+{
+    QPointer<QWidget> previous = current;
+    current = next;
+    next->show();
+    if (previous)
+        previous->close();
+}
+
+void Navigator::screenClosed(QWidget *screen)
+{
+    // A screen closed by the hand-over is no longer the current one.
+    if (!ending && screen == current)
+        EndProgram();
+}
+
+void Navigator::EndProgram()
+{
+    if (ending)
+        return;
+    ending = true;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible())
+            window->close();
+    }
+    services.quit();
+}
+
+} // namespace zodiquill

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "screens/page.h"
+#include "zodiac/current_reading.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace zodiquill {
+
+class FrmAbout;
+class FrmMain;
+class FrmReport;
+class PlatformServices;
+class ResultScreen;
+
+// Hands over between the working screens. Exactly one of the main screen and
+// the two result screens is loaded at a time: each is created when shown and
+// destroyed when closed. Proceed and Back show the next screen first and then
+// close the current one; any other close of a working screen ends the program.
+class Navigator : public QObject {
+    Q_OBJECT
+
+public:
+    Navigator(CurrentReading &reading, PlatformServices &services, QObject *parent = nullptr);
+
+    FrmMain *showMain();
+    ResultScreen *showResult(ReadingKind kind);
+    // Modal over the given result screen; closing them returns to it.
+    FrmReport *showReport(ReadingKind kind, QWidget *over);
+    FrmAbout *showAbout(QWidget *over);
+
+    // Closes every loaded screen and ends the program; nothing is asked or saved.
+    void EndProgram();
+
+    QWidget *currentScreen() const { return current; }
+
+private:
+    void handOver(QWidget *next);
+    void screenClosed(QWidget *screen);
+    void connectResultScreen(ResultScreen *screen, ReadingKind kind);
+
+    CurrentReading &reading;
+    PlatformServices &services;
+    QPointer<QWidget> current;
+    bool ending = false;
+};
+
+} // namespace zodiquill

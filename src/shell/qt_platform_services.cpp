@@ -1,0 +1,165 @@
+#include "qt_platform_services.h"
+
+#include "screens/window_conventions.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+namespace zodiquill {
+
+namespace {
+
+QSettings programSettings()
+{
+    // Keyed by the executable's name, as the stored reminder always was.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, program, program);
+}
+
+} // namespace
+
+QtPlatformServices::QtPlatformServices()
+    : random(quint32(QDateTime::currentMSecsSinceEpoch() ^ QCoreApplication::applicationPid()))
+{
+}
+
+QtPlatformServices::~QtPlatformServices() = default;
+
+void QtPlatformServices::showMessage(QWidget *parent, MessageIcon icon, const QString &text)
+{
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical
+                                                  : QMessageBox::Information,
+                    ApplicationTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtPlatformServices::askYesNo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, ApplicationTitle, text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+namespace {
+
+QString runFileDialog(QWidget *parent, const FileDialogRequest &request,
+                      QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString QtPlatformServices::chooseFileToOpen(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString QtPlatformServices::chooseFileToSave(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+void QtPlatformServices::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+PrintOutcome printDocument(const QTextDocument &document, QPrinter &printer)
+{
+    // QTextDocument::print reports nothing; a painter that cannot begin is the
+    // one sign that the printer is not there.
+    {
+        QPainter probe;
+        if (!probe.begin(&printer))
+            return PrintOutcome::Failed;
+        probe.end();
+    }
+    document.print(&printer);
+    return printer.printerState() == QPrinter::Error ? PrintOutcome::Failed : PrintOutcome::Printed;
+}
+
+PrintOutcome QtPlatformServices::print(const QTextDocument &document)
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        return PrintOutcome::NoPrinter;
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    return printDocument(document, printer);
+}
+
+QDate QtPlatformServices::today()
+{
+    return QDate::currentDate();
+}
+
+std::optional<QString> QtPlatformServices::readSetting(const QString &key)
+{
+    QSettings settings = programSettings();
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return QString();
+    if (!value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool QtPlatformServices::writeSetting(const QString &key, const QString &value)
+{
+    QSettings settings = programSettings();
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool QtPlatformServices::acquireSingleInstanceLock()
+{
+    // One lock per user, in the user's runtime folder. A lock left by a killed
+    // instance names a dead process and is taken over at once.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zodiquill.lock"));
+    instanceLock->setStaleLockTime(0);
+    if (instanceLock->tryLock(0))
+        return true;
+    // Only another live instance keeps us out; a lock we cannot even write
+    // (a broken runtime folder) must not keep the program from starting.
+    return instanceLock->error() != QLockFile::LockFailedError;
+}
+
+float QtPlatformServices::randomUnit()
+{
+    // 24 random bits give every float in [0, 1) on a regular grid, never 1.
+    return float(random.bounded(1u << 24)) / float(1u << 24);
+}
+
+void QtPlatformServices::quit()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace zodiquill

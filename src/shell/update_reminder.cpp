@@ -1,0 +1,45 @@
+#include "update_reminder.h"
+
+#include "reports/text_shift.h"
+#include "screens/platform_services.h"
+#include "web_links.h"
+#include "zodiac/short_date.h"
+
+namespace zodiquill {
+
+QString updateReminderKey()
+{
+    return QStringLiteral("Settings/") + EncodeText(QStringLiteral("Duration"));
+}
+
+void UpdateReminder(PlatformServices &services, const QLocale &locale)
+{
+    const std::optional<QString> stored = services.readSetting(updateReminderKey());
+    if (!stored)
+        return;
+    const QDate today = services.today();
+    const QString todayText = EncodeText(shortDateText(today, locale));
+
+    const QString storedText = DecodeText(*stored);
+    if (storedText.isEmpty()) {
+        services.writeSetting(updateReminderKey(), todayText);
+        return;
+    }
+    // A value that is not a date in the current format keeps the reminder silent.
+    const QDate last = readShortDate(storedText, locale);
+    if (!last.isValid())
+        return;
+
+    const qint64 daysAway = today.daysTo(last);
+    if (daysAway >= -14 && daysAway <= 14)
+        return;
+    const bool check = services.askYesNo(
+        nullptr, QStringLiteral("There maybe an update to this software available\n"
+                                "Do you want to check for an update?"));
+    if (!services.writeSetting(updateReminderKey(), todayText))
+        return;
+    if (check)
+        GoToDownloadPage(services);
+}
+
+} // namespace zodiquill

@@ -1,0 +1,361 @@
+#include "../support/fake_platform_services.h"
+#include "screens/frm_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+using zodiquill::testing::FakePlatformServices;
+
+Q_DECLARE_METATYPE(zodiquill::ReadingKind)
+
+namespace {
+
+struct Entries {
+    QString name;
+    int sex = -1;    // -1 none, 0 Male, 1 Female
+    int option = -1; // -1 none, 0 Chinese Zodiac, 1 Star Signs
+    QString day = QStringLiteral("1");
+    QString month = QStringLiteral("January");
+    QString year = QStringLiteral("1936");
+};
+
+// A main screen shown the way the user sees it, with handles on its controls.
+struct MainScreen {
+    CurrentReading reading;
+    FakePlatformServices services;
+    FrmMain *screen = new FrmMain(reading, services);
+
+    MainScreen()
+    {
+        screen->show();
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+    }
+    ~MainScreen() { delete screen; }
+
+    template <typename T> T *child(const char *name) const
+    {
+        return screen->findChild<T *>(QLatin1StringView(name));
+    }
+
+    void enter(const Entries &e)
+    {
+        child<QLineEdit>("txtName")->setText(e.name);
+        if (e.sex >= 0)
+            child<QRadioButton>(e.sex == 0 ? "optSex_0" : "optSex_1")->setChecked(true);
+        if (e.option >= 0)
+            child<QRadioButton>(e.option == 0 ? "optOptions_0" : "optOptions_1")->setChecked(true);
+        child<QComboBox>("cboDate")->setCurrentText(e.day);
+        child<QComboBox>("cboMonth")->setCurrentText(e.month);
+        child<QComboBox>("cboYear")->setCurrentText(e.year);
+    }
+
+    void pressProceed() { QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton); }
+};
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsWithItsDesign();
+    void checksEntriesInOrder_data();
+    void checksEntriesInOrder();
+    void proceedStoresBirthDetailsAndReading_data();
+    void proceedStoresBirthDetailsAndReading();
+    void unusualNamesAreStoredTrimmed_data();
+    void unusualNamesAreStoredTrimmed();
+    void starReadingKeepsEarlierChineseReading();
+    void promotionLabelsShareOnePlace();
+};
+
+void TestFrmMain::loadsWithItsDesign()
+{
+    MainScreen m;
+    QCOMPARE(m.screen->objectName(), u"frmMain"_s);
+    QCOMPARE(m.screen->windowTitle(), u"Zodiquill v1.95"_s);
+
+    auto *days = m.child<QComboBox>("cboDate");
+    auto *months = m.child<QComboBox>("cboMonth");
+    auto *years = m.child<QComboBox>("cboYear");
+    QCOMPARE(days->count(), 31);
+    QCOMPARE(days->itemText(30), u"31"_s);
+    QCOMPARE(months->count(), 12);
+    QCOMPARE(months->itemText(8), u"September"_s);
+    QCOMPARE(years->count(), 84);
+    QCOMPARE(years->itemText(0), u"1936"_s);
+    QCOMPARE(years->itemText(83), u"2019"_s);
+    for (QComboBox *list : {days, months, years}) {
+        QCOMPARE(list->currentIndex(), 0);
+        QVERIFY(!list->isEditable());
+    }
+    for (const char *option : {"optSex_0", "optSex_1", "optOptions_0", "optOptions_1"})
+        QVERIFY(!m.child<QRadioButton>(option)->isChecked());
+    QCOMPARE(m.child<QRadioButton>("optSex_0")->text(), u"Male"_s);
+    QCOMPARE(m.child<QRadioButton>("optOptions_1")->text(), u"Star Signs"_s);
+    QCOMPARE(m.child<QPushButton>("cmdProceed")->text(), u"&Proceed"_s);
+    QCOMPARE(m.child<QPushButton>("cmdOpen")->text(), u"&Open Previously Saved Record"_s);
+    QCOMPARE(m.child<QGroupBox>("Frame4")->title(), u"Note: "_s);
+    QVERIFY(m.child<QLineEdit>("txtName")->text().isEmpty());
+    QCOMPARE(m.screen->minimumSize(), m.screen->maximumSize());
+}
+
+void TestFrmMain::checksEntriesInOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus"); // empty: focus stays where it was
+
+    const QString feb = u"Please Enter Correct Date Or Month!"_s;
+    const QString thirty = u"Please Enter Correct Date Or Month !"_s;
+    QTest::newRow("nothing entered") << "" << -1 << -1 << "1"
+                                     << "January"
+                                     << "1936"
+                                     << "Please Enter Your Name"
+                                     << "txtName";
+    QTest::newRow("name only") << "Ann" << -1 << -1 << "31"
+                               << "February"
+                               << "1999"
+                               << "Please Specify Your Sex"
+                               << "cmdProceed";
+    QTest::newRow("no reading") << "Ann" << 1 << -1 << "31"
+                                << "February"
+                                << "1999"
+                                << "Please Select One Option"
+                                << "cmdProceed";
+    QTest::newRow("29 Feb 1999") << "Ann" << 1 << 0 << "29"
+                                 << "February"
+                                 << "1999" << feb << "";
+    QTest::newRow("30 Feb 2000") << "Ann" << 1 << 0 << "30"
+                                 << "February"
+                                 << "2000" << feb << "";
+    QTest::newRow("31 Feb 1996") << "Ann" << 0 << 1 << "31"
+                                 << "February"
+                                 << "1996" << feb << "";
+    QTest::newRow("31 Apr") << "Ann" << 0 << 1 << "31"
+                            << "April"
+                            << "1980" << thirty << "";
+    QTest::newRow("31 Jun") << "Ann" << 0 << 1 << "31"
+                            << "June"
+                            << "1980" << thirty << "";
+    QTest::newRow("31 Sep") << "Ann" << 0 << 1 << "31"
+                            << "September"
+                            << "1980" << thirty << "";
+    QTest::newRow("31 Nov") << "Ann" << 0 << 1 << "31"
+                            << "November"
+                            << "1980" << thirty << "";
+    QTest::newRow("29 Feb 1996 ok") << "Ann" << 0 << 0 << "29"
+                                    << "February"
+                                    << "1996"
+                                    << ""
+                                    << "";
+    QTest::newRow("29 Feb 2000 ok") << "Ann" << 0 << 1 << "29"
+                                    << "February"
+                                    << "2000"
+                                    << ""
+                                    << "";
+    QTest::newRow("31 May ok") << "Ann" << 1 << 1 << "31"
+                               << "May"
+                               << "2019"
+                               << ""
+                               << "";
+    QTest::newRow("blank name ok") << "   " << 1 << 1 << "1"
+                                   << "January"
+                                   << "1936"
+                                   << ""
+                                   << "";
+}
+
+void TestFrmMain::checksEntriesInOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(int, sex);
+    QFETCH(int, option);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    MainScreen m;
+    QSignalSpy accepted(m.screen, &FrmMain::proceedAccepted);
+    m.enter({name, sex, option, day, month, year});
+    m.child<QComboBox>("cboYear")->setFocus();
+    m.pressProceed();
+
+    if (message.isEmpty()) {
+        QVERIFY(m.services.messages.isEmpty());
+        QCOMPARE(accepted.size(), 1);
+        return;
+    }
+    QCOMPARE(m.services.messageTexts(), QStringList{message});
+    QCOMPARE(m.services.messages.front().icon, MessageIcon::Information);
+    QCOMPARE(accepted.size(), 0);
+    QVERIFY(m.reading.birthDetails.Name.isEmpty());        // nothing stored on refusal
+    QCOMPARE(m.child<QLineEdit>("txtName")->text(), name); // entries kept
+    // The mouse click moved the focus to Proceed; a date message leaves it there.
+    const QString expectedFocus = focus.isEmpty() ? u"cmdProceed"_s : focus;
+    QCOMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
+}
+
+void TestFrmMain::proceedStoresBirthDetailsAndReading_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("first");  // Chinese: element, star: sign
+    QTest::addColumn<QString>("second"); // Chinese: animal, star: element
+
+    QTest::newRow("Chinese 5 Mar 1980") << 0 << "5"
+                                        << "March"
+                                        << "1980" << QDate(1980, 3, 5) << "Metal"
+                                        << "Monkey";
+    QTest::newRow("Chinese 1 Jan 1936") << 0 << "1"
+                                        << "January"
+                                        << "1936" << QDate(1936, 1, 1) << "Wood"
+                                        << "Pig";
+    QTest::newRow("Chinese 31 Dec 2019") << 0 << "31"
+                                         << "December"
+                                         << "2019" << QDate(2019, 12, 31) << "Earth"
+                                         << "Pig";
+    QTest::newRow("star 1 Jan 1936") << 1 << "1"
+                                     << "January"
+                                     << "1936" << QDate(1936, 1, 1) << "Capricorn"
+                                     << "Earth";
+    QTest::newRow("star 29 Feb 2000") << 1 << "29"
+                                      << "February"
+                                      << "2000" << QDate(2000, 2, 29) << "Pisces"
+                                      << "Water";
+}
+
+void TestFrmMain::proceedStoresBirthDetailsAndReading()
+{
+    QFETCH(int, option);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QDate, date);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    MainScreen m;
+    QSignalSpy accepted(m.screen, &FrmMain::proceedAccepted);
+    m.enter({u"  Grace Hopper "_s, 1, option, day, month, year});
+    m.pressProceed();
+
+    QCOMPARE(accepted.size(), 1);
+    const BirthDetails &b = m.reading.birthDetails;
+    QCOMPARE(b.Name, u"Grace Hopper"_s);
+    QCOMPARE(b.Sex, u"Female"_s);
+    QCOMPARE(b.Day, day);
+    QCOMPARE(b.Month, month);
+    QCOMPARE(b.Year, year);
+    QCOMPARE(b.DateOfBirth, date);
+    if (option == 0) {
+        QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind::Chinese);
+        QCOMPARE(m.reading.chineseReading.Element, first);
+        QCOMPARE(m.reading.chineseReading.Animal, second);
+        QVERIFY(!m.reading.chineseReading.PositiveTraits.isEmpty());
+        QVERIFY(!m.reading.chineseReading.ElementText.isEmpty());
+        QVERIFY(m.reading.starReading.Sign.isEmpty());
+    } else {
+        QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind::Star);
+        QCOMPARE(m.reading.starReading.Sign, first);
+        QCOMPARE(m.reading.starReading.Element, second);
+        QVERIFY(m.reading.chineseReading.Animal.isEmpty());
+    }
+}
+
+void TestFrmMain::unusualNamesAreStoredTrimmed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("blanks only") << "    "
+                                 << "";
+    QTest::newRow("longest a line edit takes") << QString(32767, u'x') << QString(32767, u'x');
+    QTest::newRow("Greek") << u" Αλέξανδρος "_s << u"Αλέξανδρος"_s;
+    QTest::newRow("Chinese") << u"李小龙"_s << u"李小龙"_s;
+    QTest::newRow("emoji") << u"Zoë 🌟"_s << u"Zoë 🌟"_s;
+}
+
+void TestFrmMain::unusualNamesAreStoredTrimmed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    MainScreen m;
+    m.enter({typed, 0, 1});
+    m.pressProceed();
+    QVERIFY(m.services.messages.isEmpty());
+    QCOMPARE(m.reading.birthDetails.Name, stored);
+    QCOMPARE(m.reading.birthDetails.Sex, u"Male"_s);
+    QCOMPARE(m.reading.starReading.Sign, u"Capricorn"_s);
+}
+
+void TestFrmMain::starReadingKeepsEarlierChineseReading()
+{
+    CurrentReading reading;
+    FakePlatformServices services;
+    {
+        FrmMain first(reading, services);
+        first.findChild<QLineEdit *>(u"txtName"_s)->setText(u"Ann"_s);
+        first.findChild<QRadioButton *>(u"optSex_1"_s)->setChecked(true);
+        first.findChild<QRadioButton *>(u"optOptions_0"_s)->setChecked(true);
+        first.findChild<QComboBox *>(u"cboYear"_s)->setCurrentText(u"1980"_s);
+        first.findChild<QComboBox *>(u"cboMonth"_s)->setCurrentText(u"March"_s);
+        first.cmdProceed_Click();
+    }
+    const ChineseReading chinese = reading.chineseReading;
+    QCOMPARE(chinese.Animal, u"Monkey"_s);
+    {
+        FrmMain second(reading, services);
+        second.findChild<QLineEdit *>(u"txtName"_s)->setText(u"Bob"_s);
+        second.findChild<QRadioButton *>(u"optSex_0"_s)->setChecked(true);
+        second.findChild<QRadioButton *>(u"optOptions_1"_s)->setChecked(true);
+        second.findChild<QComboBox *>(u"cboMonth"_s)->setCurrentText(u"August"_s);
+        second.cmdProceed_Click();
+    }
+    QCOMPARE(reading.birthDetails.Name, u"Bob"_s);
+    QCOMPARE(reading.starReading.Sign, u"Leo"_s);
+    QCOMPARE(reading.chineseReading.Animal, chinese.Animal);
+    QCOMPARE(reading.chineseReading.Element, chinese.Element);
+    QCOMPARE(reading.chineseReading.PositiveTraits, chinese.PositiveTraits);
+}
+
+void TestFrmMain::promotionLabelsShareOnePlace()
+{
+    MainScreen m;
+    auto *coBrand = m.child<QWidget>("lblCoBrand");
+    auto *fullBrand = m.child<QWidget>("lblFullBrand");
+    QCOMPARE(coBrand->geometry(), fullBrand->geometry());
+    const QPoint centre = fullBrand->geometry().center();
+    auto *frame = m.child<QWidget>("fraFullBrand");
+
+    m.screen->bringToFront(FrmMain::PromotionLabel::CoBrand);
+    QCOMPARE(frame->childAt(centre), coBrand);
+    QSignalSpy pages(m.screen, &FrmMain::pageRequested);
+    QTest::mouseClick(frame->childAt(centre), Qt::LeftButton);
+    m.screen->bringToFront(FrmMain::PromotionLabel::FullBrand);
+    QCOMPARE(frame->childAt(centre), fullBrand);
+    QTest::mouseClick(frame->childAt(centre), Qt::LeftButton);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages.at(0).front().value<Page>(), Page::CoBrand);
+    QCOMPARE(pages.at(1).front().value<Page>(), Page::FullBrand);
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frm_main.moc"

@@ -1,0 +1,240 @@
+#include "content/chinese_sign_description.h"
+#include "content/star_sign_description.h"
+#include "screens/frm_chinese_sign_details.h"
+#include "screens/frm_star_sign_details.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CurrentReading chineseReading(const QString &sex, QDate born, const QString &element,
+                              const QString &animal)
+{
+    CurrentReading r;
+    r.birthDetails = {
+        u"Ann Lee"_s, sex, QString::number(born.day()), u"March"_s, QString::number(born.year()),
+        born};
+    ChineseSignDescription(element, animal, r.chineseReading);
+    return r;
+}
+
+CurrentReading starReading(const QString &sex, const QString &sign)
+{
+    CurrentReading r;
+    r.birthDetails = {u"Ann Lee"_s, sex, u"12"_s, u"January"_s, u"1980"_s, QDate(1980, 1, 12)};
+    r.starReading.Sign = sign;
+    StarSignDescription(sign, r.starReading);
+    return r;
+}
+
+template <typename T> T *child(QWidget &w, const char *name)
+{
+    auto *found = w.findChild<T *>(QLatin1StringView(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// A box shows its text whole: one-line boxes hold it, multi-line boxes scroll.
+bool showsWhole(QPlainTextEdit *box, const QString &text)
+{
+    return box->toPlainText() == text && box->isReadOnly();
+}
+
+} // namespace
+
+class TestResultScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleRule_data();
+    void titleRule();
+    void chineseScreenShowsTheReading_data();
+    void chineseScreenShowsTheReading();
+    void emptyChineseReadingStillOpens();
+    void starScreenShowsPictureBySign_data();
+    void starScreenShowsPictureBySign();
+    void emptySignShowsNoPicture();
+    void commandsAreReported();
+};
+
+void TestResultScreens::titleRule_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Male") << "Male"
+                          << "Mr. Ann Lee";
+    QTest::newRow("Female") << "Female"
+                            << "Ms. / Mrs. Ann Lee";
+    QTest::newRow("male") << "male"
+                          << "Ms. / Mrs. Ann Lee";
+    QTest::newRow("empty") << ""
+                           << "Ms. / Mrs. Ann Lee";
+}
+
+void TestResultScreens::titleRule()
+{
+    QFETCH(QString, sex);
+    QFETCH(QString, shown);
+    FrmChineseSignDetails chinese(chineseReading(sex, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s));
+    QCOMPARE(child<QLabel>(chinese, "lblName")->text(), shown);
+    FrmStarSignDetails star(starReading(sex, u"Leo"_s));
+    QCOMPARE(child<QLabel>(star, "lblName")->text(), shown);
+}
+
+void TestResultScreens::chineseScreenShowsTheReading_data()
+{
+    QTest::addColumn<QDate>("born");
+    QTest::newRow("1936") << QDate(1936, 1, 1);
+    QTest::newRow("2019") << QDate(2019, 12, 31);
+    QTest::newRow("leap day") << QDate(1996, 2, 29);
+}
+
+void TestResultScreens::chineseScreenShowsTheReading()
+{
+    QFETCH(QDate, born);
+    const CurrentReading r = chineseReading(u"Male"_s, born, u"Metal"_s, u"Monkey"_s);
+    FrmChineseSignDetails screen(r);
+    screen.show();
+    const ChineseReading &c = r.chineseReading;
+
+    QCOMPARE(screen.objectName(), u"frmChineseSignDetails"_s);
+    QCOMPARE(screen.windowTitle(), u"Zodiquill v1.95"_s);
+    QCOMPARE(child<QGroupBox>(screen, "fraStarUserSignDetails")->title(), u"Monkey"_s);
+    QCOMPARE(child<QLabel>(screen, "lblChineseSign")->text(), u"Monkey"_s);
+    QCOMPARE(child<QLabel>(screen, "lblChineseElement")->text(), u"Metal"_s);
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtChineseElement"), c.ElementText));
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtPositiveTraits"), c.PositiveTraits));
+    QCOMPARE(c.PositiveTraits.size(), 998);
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtNegativeTraits"), c.NegativeTraits));
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtFamousPersons"), c.FamousPersons));
+    const QStringList oneLine{c.RulingPlanet, c.LuckyColor, c.GemStone,     c.Energy,
+                              c.LuckySeason,  c.LuckyMonth, c.MostCompSign, c.LeastCompSign};
+    const char *boxes[] = {"txtRulingPlanet", "txtLuckyColor",   "txtGemStone",
+                           "txtEnergy",       "txtLuckySeason",  "txtLuckyMonth",
+                           "txtMostCompSign", "txtLeastCompSign"};
+    for (int i = 0; i < oneLine.size(); ++i) {
+        QCOMPARE(child<QLineEdit>(screen, boxes[i])->text(), oneLine[i]);
+        QVERIFY(child<QLineEdit>(screen, boxes[i])->isReadOnly());
+    }
+
+    // The long paragraph scrolls inside its box.
+    QVERIFY(child<QPlainTextEdit>(screen, "txtPositiveTraits")->verticalScrollBar()->maximum() > 0);
+
+    auto *calendar = child<QCalendarWidget>(screen, "MV");
+    QCOMPARE(calendar->selectedDate(), born);
+    QCOMPARE(calendar->monthShown(), born.month());
+    QCOMPARE(calendar->yearShown(), born.year());
+    calendar->setSelectedDate(born.addDays(1)); // the user cannot pick another day
+    QCOMPARE(calendar->selectedDate(), born);
+}
+
+void TestResultScreens::emptyChineseReadingStillOpens()
+{
+    CurrentReading empty;
+    FrmChineseSignDetails screen(empty);
+    screen.show();
+    QVERIFY(child<QGroupBox>(screen, "fraStarUserSignDetails")->title().isEmpty());
+    QVERIFY(child<QLabel>(screen, "lblChineseSign")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(screen, "txtRulingPlanet")->text().isEmpty());
+    QVERIFY(child<QPlainTextEdit>(screen, "txtPositiveTraits")->toPlainText().isEmpty());
+    QCOMPARE(child<QLabel>(screen, "lblName")->text(), u"Ms. / Mrs. "_s);
+}
+
+void TestResultScreens::starScreenShowsPictureBySign_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Aries") << "Aries" << 1;
+    QTest::newRow("Leo") << "Leo" << 5;
+    QTest::newRow("Pisces") << "Pisces" << 12;
+}
+
+void TestResultScreens::starScreenShowsPictureBySign()
+{
+    QFETCH(QString, sign);
+    QFETCH(int, position);
+    const CurrentReading r = starReading(u"Female"_s, sign);
+    FrmStarSignDetails screen(r);
+    screen.show();
+
+    QCOMPARE(screen.objectName(), u"frmStarSignDetails"_s);
+    QCOMPARE(child<QGroupBox>(screen, "fraStarUserSignDetails")->title(), sign);
+    QCOMPARE(child<QLabel>(screen, "lblStarSign")->text(), sign);
+    QCOMPARE(child<QLineEdit>(screen, "txtElement")->text(), r.starReading.Element);
+    QCOMPARE(child<QLineEdit>(screen, "txtQuality")->text(), r.starReading.Quality);
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtPositiveTraits"),
+                       r.starReading.PositiveTraits));
+
+    const QPixmap shown = child<QLabel>(screen, "picSign")->pixmap();
+    QVERIFY(!shown.isNull());
+    const QImage expected = QImage(FrmStarSignDetails::starSignPicture(position));
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestResultScreens::emptySignShowsNoPicture()
+{
+    const CurrentReading r = starReading(u"Male"_s, QString());
+    FrmStarSignDetails screen(r);
+    screen.show();
+    QVERIFY(child<QLabel>(screen, "picSign")->pixmap().isNull());
+    QVERIFY(child<QLabel>(screen, "lblStarSign")->text().isEmpty());
+    QVERIFY(child<QGroupBox>(screen, "fraStarUserSignDetails")->title().isEmpty());
+    QVERIFY(child<QLineEdit>(screen, "txtElement")->text().isEmpty());
+    QVERIFY(!child<QLabel>(screen, "lblDOB")->text().isEmpty());
+    QVERIFY(child<QLabel>(screen, "lblDOB")->text().contains(u"1980"_s));
+}
+
+void TestResultScreens::commandsAreReported()
+{
+    // Closing deletes the window, so it lives on the heap like in the program.
+    QPointer<FrmStarSignDetails> owned = new FrmStarSignDetails(starReading(u"Male"_s, u"Leo"_s));
+    FrmStarSignDetails &screen = *owned;
+    screen.show();
+    QSignalSpy back(&screen, &ResultScreen::backRequested);
+    QSignalSpy print(&screen, &ResultScreen::printRequested);
+    QSignalSpy about(&screen, &ResultScreen::aboutRequested);
+    QSignalSpy pages(&screen, &ResultScreen::pageRequested);
+    QSignalSpy closed(&screen, &ResultScreen::closed);
+
+    QTest::mouseClick(child<QPushButton>(screen, "cmdPrint"), Qt::LeftButton);
+    child<QAction>(screen, "mnuPrint")->trigger();
+    QTest::mouseClick(child<QPushButton>(screen, "cmdBack"), Qt::LeftButton);
+    child<QAction>(screen, "mnuBack")->trigger();
+    child<QAction>(screen, "mnuAbout")->trigger();
+    child<QAction>(screen, "mnuOnline")->trigger();
+    child<QAction>(screen, "mnuVisit")->trigger();
+    child<QAction>(screen, "mnuUpdate")->trigger();
+    QVERIFY(!child<QAction>(screen, "mnuMakeMoney")->isEnabled());
+    QCOMPARE(print.size(), 2);
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(about.size(), 1);
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages.at(0).front().value<Page>(), Page::OnlineHelp);
+    QCOMPARE(pages.at(1).front().value<Page>(), Page::HomePage);
+    QCOMPARE(pages.at(2).front().value<Page>(), Page::DownloadPage);
+    QCOMPARE(closed.size(), 0);
+
+    QTest::mouseClick(child<QPushButton>(screen, "cmdExit"), Qt::LeftButton);
+    QCOMPARE(closed.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(owned.isNull());
+}
+
+QTEST_MAIN(TestResultScreens)
+#include "tst_result_screens.moc"

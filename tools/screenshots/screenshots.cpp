@@ -1,0 +1,97 @@
+// Renders Zodiquill's windows with fixed example readings into PNG files, so
+// the pictures in the README can be made again whenever the screens change.
+// Usage: screenshots <output folder>   (run with QT_QPA_PLATFORM=offscreen)
+
+#include "content/chinese_sign_description.h"
+#include "content/star_sign_description.h"
+#include "screens/frm_chinese_sign_details.h"
+#include "screens/frm_main.h"
+#include "screens/frm_star_sign_details.h"
+#include "screens/platform_services.h"
+#include "zodiac/chinese_sign.h"
+#include "zodiac/star_sign.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <cstdio>
+
+using namespace zodiquill;
+
+namespace {
+
+// Nothing here asks or opens anything.
+class QuietServices final : public PlatformServices {
+public:
+    void showMessage(QWidget *, MessageIcon, const QString &) override {}
+    bool askYesNo(QWidget *, const QString &) override { return false; }
+    QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
+    QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
+    void openUrl(const QUrl &) override {}
+    PrintOutcome print(const QTextDocument &) override { return PrintOutcome::NoPrinter; }
+    QDate today() override { return QDate(2026, 12, 13); }
+    std::optional<QString> readSetting(const QString &) override { return QString(); }
+    bool writeSetting(const QString &, const QString &) override { return true; }
+    bool acquireSingleInstanceLock() override { return true; }
+    float randomUnit() override { return 0.9f; }
+    void quit() override {}
+};
+
+CurrentReading reading(const QString &name, const QString &sex, QDate born)
+{
+    CurrentReading r;
+    r.birthDetails = {name,
+                      sex,
+                      QString::number(born.day()),
+                      QLocale::c().standaloneMonthName(born.month()),
+                      QString::number(born.year()),
+                      born};
+    FindChineseSign(born, r.chineseReading);
+    ChineseSignDescription(r.chineseReading.Element, r.chineseReading.Animal, r.chineseReading);
+    FindStarSign(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
+    StarSignDescription(r.starReading.Sign, r.starReading);
+    return r;
+}
+
+bool save(QWidget &window, const QString &path)
+{
+    window.show();
+    QApplication::processEvents();
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots <output folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    QuietServices services;
+    bool ok = true;
+
+    CurrentReading empty;
+    FrmMain main(empty, services);
+    ok &= save(main, out.filePath(QStringLiteral("main-screen.png")));
+
+    CurrentReading chinese =
+        reading(QStringLiteral("Ada Lovelace"), QStringLiteral("Female"), QDate(1980, 3, 5));
+    FrmChineseSignDetails chineseScreen(chinese);
+    ok &= save(chineseScreen, out.filePath(QStringLiteral("chinese-reading.png")));
+
+    CurrentReading star =
+        reading(QStringLiteral("Leo Tolstoy"), QStringLiteral("Male"), QDate(1990, 8, 1));
+    FrmStarSignDetails starScreen(star);
+    ok &= save(starScreen, out.filePath(QStringLiteral("star-reading.png")));
+
+    return ok ? 0 : 1;
+}
