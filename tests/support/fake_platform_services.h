@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 
 namespace zodiquill::testing {
 
@@ -39,6 +40,8 @@ public:
     bool settingsWritable = true;
     bool instanceLockFree = true;
     std::deque<float> draws;
+    // Called as a page is opened, to look at the program at that moment.
+    std::function<void()> whenUrlOpened;
 
     void showMessage(QWidget *, MessageIcon icon, const QString &text) override
     {
@@ -59,7 +62,12 @@ public:
         saveRequests.append(request);
         return takeFront(fileAnswers, QString());
     }
-    void openUrl(const QUrl &url) override { openedUrls.append(url); }
+    void openUrl(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        if (whenUrlOpened)
+            whenUrlOpened();
+    }
     PrintOutcome print(const QTextDocument &document) override
     {
         printedTexts.append(document.toPlainText());

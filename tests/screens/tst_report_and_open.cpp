@@ -1,0 +1,314 @@
+#include "../support/fake_platform_services.h"
+#include "reports/saved_record.h"
+#include "screens/frm_main.h"
+#include "screens/frm_report.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+using zodiquill::testing::FakePlatformServices;
+
+namespace {
+
+CurrentReading ceciliasReading()
+{
+    CurrentReading r;
+    r.birthDetails = {u"Cecília"_s, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s, QDate(1990, 3, 7)};
+    r.chineseReading.Animal = u"Horse"_s;
+    r.chineseReading.Element = u"Metal"_s;
+    r.starReading.Element = u"Water"_s;
+    return r;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestReportAndOpen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(folder.isValid()); }
+
+    void reportViewHoldsTheRunsInColourAndBold();
+    void saveUsesTheScreensOwnExtension_data();
+    void saveUsesTheScreensOwnExtension();
+    void cancelledSaveWritesNothing();
+    void failedSaveSaysSoAndKeepsTheOldFile();
+    void nameThatCannotBeStoredIsRefused();
+    void printReportsWhatHappened_data();
+    void printReportsWhatHappened();
+
+    void openChoosesReadingByExtension_data();
+    void openChoosesReadingByExtension();
+    void openOfUnreadableRecordStopsAtTheChecks();
+    void savedRecordOpensOntoTheSameReading();
+
+private:
+    QTemporaryDir folder;
+};
+
+void TestReportAndOpen::reportViewHoldsTheRunsInColourAndBold()
+{
+    FakePlatformServices services;
+    const CurrentReading reading = ceciliasReading();
+    FrmReport report(ReadingKind::Star, reading, services);
+    QCOMPARE(report.objectName(), u"frmStarSave"_s);
+    QVERIFY(report.findChild<QWidget *>(u"Label3"_s));
+
+    auto *view = report.findChild<QTextEdit *>(u"RTB"_s);
+    const QStringList lines = view->toPlainText().split(u'\n');
+    QCOMPARE(lines.at(0), u"Name: Cecília"_s);
+    QCOMPARE(lines.at(1), u"Date of Birth: March 7, 1990"_s);
+    QVERIFY(lines.at(2).isEmpty() && lines.at(3).isEmpty() && lines.at(4).isEmpty());
+    QCOMPARE(lines.at(5), u"Element: Water"_s);
+    QVERIFY(!view->toPlainText().contains(u'\r'));
+
+    const QTextBlock element = view->document()->findBlockByNumber(5);
+    const QTextCharFormat format = element.begin().fragment().charFormat();
+    QCOMPARE(format.foreground().color(), QColor(128, 128, 128));
+    QCOMPARE(format.fontWeight(), int(QFont::Bold));
+    const QTextBlock name = view->document()->findBlockByNumber(0);
+    QCOMPARE(name.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 0));
+}
+
+void TestReportAndOpen::saveUsesTheScreensOwnExtension_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Chinese") << int(ReadingKind::Chinese)
+                             << "Save Your Chinese Astrology Result ...."
+                             << "Rich Text Format (*.chi)"
+                             << "chi";
+    QTest::newRow("star") << int(ReadingKind::Star) << "Save Your Star Sign Result ...."
+                          << "Rich Text Format (*.str)"
+                          << "str";
+}
+
+void TestReportAndOpen::saveUsesTheScreensOwnExtension()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+
+    FakePlatformServices services;
+    const CurrentReading reading = ceciliasReading();
+    FrmReport report(ReadingKind(kind), reading, services);
+    const QString path = folder.filePath(u"cecilia."_s + suffix);
+    services.fileAnswers.push_back(path);
+    report.cmdSave_Click();
+
+    QCOMPARE(services.saveRequests.size(), 1);
+    const FileDialogRequest &request = services.saveRequests.front();
+    QCOMPARE(request.title, title);
+    QCOMPARE(request.filters, QStringList{filter});
+    QCOMPARE(request.defaultSuffix, suffix);
+    QVERIFY(services.messages.isEmpty());
+    // "Cecília" is 7 letters, each line ends CR LF: 7+6+1+5+4 + 10 bytes.
+    QCOMPARE(bytesOf(path).size(), 33);
+    QCOMPARE(ReadSavedRecord(path).name, u"Cecília"_s);
+}
+
+void TestReportAndOpen::cancelledSaveWritesNothing()
+{
+    FakePlatformServices services;
+    const CurrentReading reading = ceciliasReading();
+    FrmReport report(ReadingKind::Chinese, reading, services);
+    report.cmdSave_Click(); // the fake answers with an empty path: cancelled
+    QCOMPARE(services.saveRequests.size(), 1);
+    QVERIFY(services.messages.isEmpty());
+}
+
+void TestReportAndOpen::failedSaveSaysSoAndKeepsTheOldFile()
+{
+    FakePlatformServices services;
+    const CurrentReading reading = ceciliasReading();
+    FrmReport report(ReadingKind::Chinese, reading, services);
+
+    // A regular file where the folder should be: the save cannot succeed.
+    const QString notAFolder = folder.filePath(u"plain-file"_s);
+    writeBytes(notAFolder, "old content");
+    services.fileAnswers.push_back(notAFolder + u"/reading.chi"_s);
+    report.cmdSave_Click();
+
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
+    QVERIFY(services.messages.front().text.startsWith(u"The record was not saved."_s));
+    QCOMPARE(bytesOf(notAFolder), QByteArray("old content"));
+}
+
+void TestReportAndOpen::nameThatCannotBeStoredIsRefused()
+{
+    FakePlatformServices services;
+    CurrentReading reading = ceciliasReading();
+    reading.birthDetails.Name = u"Li 李"_s;
+    FrmReport report(ReadingKind::Star, reading, services);
+    const QString path = folder.filePath(u"li.str"_s);
+    writeBytes(path, "earlier record");
+    services.fileAnswers.push_back(path);
+    report.cmdSave_Click();
+
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
+    QVERIFY(services.messages.front().text.contains(u"李"_s));
+    QCOMPARE(bytesOf(path), QByteArray("earlier record"));
+}
+
+void TestReportAndOpen::printReportsWhatHappened_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("printed") << int(PrintOutcome::Printed) << false;
+    QTest::newRow("no printer") << int(PrintOutcome::NoPrinter) << true;
+    QTest::newRow("failed") << int(PrintOutcome::Failed) << true;
+}
+
+void TestReportAndOpen::printReportsWhatHappened()
+{
+    QFETCH(int, outcome);
+    QFETCH(bool, message);
+    FakePlatformServices services;
+    services.printOutcome = PrintOutcome(outcome);
+    const CurrentReading reading = ceciliasReading();
+    FrmReport report(ReadingKind::Chinese, reading, services);
+    auto *view = report.findChild<QTextEdit *>(u"RTB"_s);
+    view->selectAll();
+    report.cmdPrint_Click();
+
+    QCOMPARE(services.printedTexts, QStringList{view->toPlainText()});
+    QVERIFY(!view->textCursor().hasSelection());
+    QCOMPARE(services.messages.size(), message ? 1 : 0);
+    if (message)
+        QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
+}
+
+void TestReportAndOpen::openChoosesReadingByExtension_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind"); // -1: refused
+    QTest::newRow(".chi") << "ann.chi" << int(ReadingKind::Chinese);
+    QTest::newRow(".str") << "ann.str" << int(ReadingKind::Star);
+    QTest::newRow("no dot") << "annchi" << int(ReadingKind::Chinese);
+    QTest::newRow("capitals") << "ann.CHI" << -1;
+    QTest::newRow(".txt") << "ann.txt" << -1;
+}
+
+void TestReportAndOpen::openChoosesReadingByExtension()
+{
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+
+    BirthDetails stored{u"Ann"_s, u"male"_s, u"29"_s, u"February"_s, u"1996"_s, {}};
+    const QString path = folder.filePath(file);
+    QVERIFY(WriteSavedRecord(path, stored).ok());
+
+    CurrentReading reading;
+    FakePlatformServices services;
+    FrmMain screen(reading, services);
+    QSignalSpy accepted(&screen, &FrmMain::proceedAccepted);
+    services.fileAnswers.push_back(path);
+    screen.cmdOpen_Click();
+
+    const FileDialogRequest &request = services.openRequests.front();
+    QCOMPARE(request.title, u"Select the source file"_s);
+    QCOMPARE(request.filters.size(), 2);
+    QCOMPARE(request.selectedFilter, u"Zodiquill Star Signs(*.str)"_s);
+
+    if (kind < 0) {
+        QCOMPARE(services.messageTexts(), QStringList{u"Please Check The File."_s});
+        QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
+        QVERIFY(screen.findChild<QLineEdit *>(u"txtName"_s)->text().isEmpty());
+        QCOMPARE(accepted.size(), 0);
+        return;
+    }
+    QVERIFY(services.messages.isEmpty());
+    QCOMPARE(accepted.size(), 1);
+    QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind(kind));
+    // "male" is not "Male": the record opens as Female.
+    QCOMPARE(reading.birthDetails.Sex, u"Female"_s);
+    QCOMPARE(reading.birthDetails.DateOfBirth, QDate(1996, 2, 29));
+    if (ReadingKind(kind) == ReadingKind::Chinese)
+        QCOMPARE(reading.chineseReading.Animal, u"Rat"_s);
+    else
+        QCOMPARE(reading.starReading.Sign, u"Pisces"_s);
+}
+
+void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
+{
+    // An empty file gives five empty texts: the name check speaks first.
+    const QString empty = folder.filePath(u"empty.chi"_s);
+    writeBytes(empty, "");
+    CurrentReading reading;
+    FakePlatformServices services;
+    FrmMain screen(reading, services);
+    services.fileAnswers.push_back(empty);
+    screen.cmdOpen_Click();
+    QCOMPARE(services.messageTexts(), QStringList{u"Please Enter Your Name"_s});
+    QVERIFY(reading.birthDetails.Name.isEmpty());
+
+    // A record edited to 30 February stops at the date check.
+    const QString edited = folder.filePath(u"edited.str"_s);
+    QVERIFY(
+        WriteSavedRecord(edited, {u"Bo"_s, u"Male"_s, u"30"_s, u"February"_s, u"2000"_s, {}}).ok());
+    services.fileAnswers.push_back(edited);
+    screen.cmdOpen_Click();
+    QCOMPARE(services.messageTexts().last(), u"Please Enter Correct Date Or Month!"_s);
+    QCOMPARE(screen.findChild<QLineEdit *>(u"txtName"_s)->text(), u"Bo"_s);
+
+    // A month line that names no month leaves the list where it was.
+    const QString noMonth = folder.filePath(u"nomonth.str"_s);
+    QVERIFY(
+        WriteSavedRecord(noMonth, {u"Cy"_s, u"Male"_s, u"5"_s, u"Smarch"_s, u"1950"_s, {}}).ok());
+    FrmMain fresh(reading, services);
+    services.fileAnswers.push_back(noMonth);
+    fresh.cmdOpen_Click();
+    QCOMPARE(reading.birthDetails.Month, u"January"_s);
+    QCOMPARE(reading.starReading.Sign, u"Capricorn"_s);
+}
+
+void TestReportAndOpen::savedRecordOpensOntoTheSameReading()
+{
+    FakePlatformServices services;
+    const CurrentReading before = ceciliasReading();
+    FrmReport report(ReadingKind::Chinese, before, services);
+    const QString path = folder.filePath(u"roundtrip.chi"_s);
+    services.fileAnswers.push_back(path);
+    report.cmdSave_Click();
+
+    CurrentReading after;
+    FrmMain screen(after, services);
+    services.fileAnswers.push_back(path);
+    screen.cmdOpen_Click();
+    QCOMPARE(after.birthDetails.Name, before.birthDetails.Name);
+    QCOMPARE(after.birthDetails.Sex, before.birthDetails.Sex);
+    QCOMPARE(after.birthDetails.DateOfBirth, before.birthDetails.DateOfBirth);
+    QCOMPARE(after.chineseReading.Animal, u"Horse"_s);
+    QCOMPARE(after.chineseReading.Element, u"Metal"_s);
+}
+
+QTEST_MAIN(TestReportAndOpen)
+#include "tst_report_and_open.moc"

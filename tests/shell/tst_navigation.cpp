@@ -1,0 +1,270 @@
+#include "../support/fake_platform_services.h"
+#include "screens/frm_about.h"
+#include "screens/frm_main.h"
+#include "screens/frm_report.h"
+#include "screens/result_screen.h"
+#include "shell/navigator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+using zodiquill::testing::FakePlatformServices;
+
+namespace {
+
+template <typename T> T *child(QWidget *w, const char *name)
+{
+    auto *found = w->findChild<T *>(QLatin1StringView(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Lets the deferred deletions of closed windows happen.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            names.append(w->objectName());
+    }
+    names.sort();
+    return names;
+}
+
+void proceed(QWidget *main, const char *option)
+{
+    child<QLineEdit>(main, "txtName")->setText(u"Ann"_s);
+    child<QRadioButton>(main, "optSex_1")->setChecked(true);
+    child<QRadioButton>(main, option)->setChecked(true);
+    child<QComboBox>(main, "cboMonth")->setCurrentText(u"August"_s);
+    child<QComboBox>(main, "cboYear")->setCurrentText(u"1980"_s);
+    QTest::mouseClick(child<QPushButton>(main, "cmdProceed"), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void proceedAndBackHandOverBetweenScreens();
+    void closingAWorkingScreenEndsTheProgram_data();
+    void closingAWorkingScreenEndsTheProgram();
+    void printAndAboutOpenModallyAndReturn();
+    void aboutBoxClosesEveryWay_data();
+    void aboutBoxClosesEveryWay();
+    void everyLinkOpensItsPage_data();
+    void everyLinkOpensItsPage();
+
+private:
+    CurrentReading reading;
+    FakePlatformServices services;
+};
+
+void TestNavigation::cleanup()
+{
+    // Windows own their dialogs: delete the owners only, each once.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            windows.append(w);
+    }
+    qDeleteAll(windows);
+    reading = {};
+    services = {};
+}
+
+void TestNavigation::proceedAndBackHandOverBetweenScreens()
+{
+    Navigator navigator(reading, services);
+    FrmMain *main = navigator.showMain();
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+
+    proceed(main, "optOptions_0");
+    settle();
+    QCOMPARE(visibleWindows(), QStringList{u"frmChineseSignDetails"_s});
+    QCOMPARE(navigator.currentScreen()->objectName(), u"frmChineseSignDetails"_s);
+
+    child<QAction>(navigator.currentScreen(), "mnuBack")->trigger();
+    settle();
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QWidget *fresh = navigator.currentScreen();
+    QVERIFY(child<QLineEdit>(fresh, "txtName")->text().isEmpty());
+    QCOMPARE(child<QComboBox>(fresh, "cboMonth")->currentIndex(), 0);
+    QVERIFY(!child<QRadioButton>(fresh, "optSex_1")->isChecked());
+    QCOMPARE(reading.chineseReading.Animal, u"Monkey"_s); // the reading is kept
+
+    proceed(fresh, "optOptions_1");
+    settle();
+    QCOMPARE(visibleWindows(), QStringList{u"frmStarSignDetails"_s});
+    QCOMPARE(reading.starReading.Sign, u"Leo"_s);
+    QCOMPARE(services.quitCount, 0);
+}
+
+void TestNavigation::closingAWorkingScreenEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close main") << "main";
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("Exit menu") << "mnuExit";
+    QTest::newRow("close result") << "close";
+}
+
+void TestNavigation::closingAWorkingScreenEndsTheProgram()
+{
+    QFETCH(QString, how);
+    Navigator navigator(reading, services);
+    FrmMain *main = navigator.showMain();
+    if (how == u"main"_s) {
+        main->close();
+    } else {
+        proceed(main, "optOptions_1");
+        QWidget *result = navigator.currentScreen();
+        if (how == u"cmdExit"_s)
+            QTest::mouseClick(child<QPushButton>(result, "cmdExit"), Qt::LeftButton);
+        else if (how == u"mnuExit"_s)
+            child<QAction>(result, "mnuExit")->trigger();
+        else
+            result->close();
+    }
+    settle();
+    QCOMPARE(services.quitCount, 1);
+    QVERIFY(visibleWindows().isEmpty());
+    QVERIFY(services.questions.isEmpty());
+}
+
+void TestNavigation::printAndAboutOpenModallyAndReturn()
+{
+    Navigator navigator(reading, services);
+    proceed(navigator.showMain(), "optOptions_0");
+    QWidget *result = navigator.currentScreen();
+
+    QTest::mouseClick(child<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
+    auto *report = result->findChild<FrmReport *>();
+    QVERIFY(report);
+    QCOMPARE(report->objectName(), u"frmChineseSave"_s);
+    QVERIFY(report->isModal());
+    QVERIFY(report->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), report);
+    QVERIFY(services.printedTexts.isEmpty()); // nothing printed until asked
+    report->close();
+    settle();
+    QVERIFY(!result->findChild<FrmReport *>());
+    QCOMPARE(navigator.currentScreen(), result);
+    QVERIFY(result->isVisible());
+
+    child<QAction>(result, "mnuAbout")->trigger();
+    auto *about = result->findChild<FrmAbout *>();
+    QVERIFY(about && about->isModal() && about->isVisible());
+    about->close();
+    settle();
+    QVERIFY(!result->findChild<FrmAbout *>());
+    QCOMPARE(services.quitCount, 0);
+}
+
+void TestNavigation::aboutBoxClosesEveryWay_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "close";
+}
+
+void TestNavigation::aboutBoxClosesEveryWay()
+{
+    QFETCH(QString, how);
+    Navigator navigator(reading, services);
+    proceed(navigator.showMain(), "optOptions_1");
+    QWidget *result = navigator.currentScreen();
+    QPointer<FrmAbout> about = navigator.showAbout(result);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    if (how == u"OK"_s)
+        QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+    else if (how == u"Enter"_s)
+        QTest::keyClick(about, Qt::Key_Return);
+    else if (how == u"Esc"_s)
+        QTest::keyClick(about, Qt::Key_Escape);
+    else
+        about->close();
+    settle();
+    QVERIFY(about.isNull());
+    QCOMPARE(navigator.currentScreen(), result);
+    QCOMPARE(services.quitCount, 0);
+}
+
+void TestNavigation::everyLinkOpensItsPage_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    const QString home = u"https://www.zodiquill.example"_s;
+    const QString help = u"https://www.zodiquill.example/zodiquill/zodiquill-help.html"_s;
+    const QString download = u"https://www.zodiquill.example/zodiquill/download-zodiquill.html"_s;
+    const QString full = u"https://help.zodiquill.example/fully-branded.html"_s;
+    const QString co = u"https://help.zodiquill.example/co-brand.html"_s;
+    const struct {
+        const char *screen;
+        const char *control;
+        QString address;
+    } links[] = {
+        {"main", "Label61", home},         {"main", "lblFullBrand", full},
+        {"main", "lblCoBrand", co},        {"result", "Label14", home},
+        {"result", "lblFullBrand", full},  {"result", "lblCoBrand", co},
+        {"result", "mnuOnline", help},     {"result", "mnuVisit", home},
+        {"result", "mnuUpdate", download}, {"result", "mnuMakeMoney", full},
+        {"report", "Label14", home},       {"report", "Label1", home},
+        {"report", "lblFullBrand", full},  {"report", "lblCoBrand", co},
+        {"about", "lblHomePage", home},    {"about", "lblCoBrand", full},
+    };
+    for (const auto &l : links)
+        QTest::addRow("%s %s", l.screen, l.control) << l.screen << l.control << l.address;
+}
+
+void TestNavigation::everyLinkOpensItsPage()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    Navigator navigator(reading, services);
+    QWidget *window = navigator.showMain();
+    if (screen != u"main"_s) {
+        proceed(window, "optOptions_0");
+        window = navigator.currentScreen();
+    }
+    if (screen == u"report"_s)
+        window = navigator.showReport(ReadingKind::Chinese, window);
+    else if (screen == u"about"_s)
+        window = navigator.showAbout(window);
+
+    const QByteArray name = control.toLatin1();
+    if (auto *action = window->findChild<QAction *>(control)) {
+        action->setEnabled(true); // the offer's menu item is switched off in the design
+        action->trigger();
+    } else {
+        QTest::mouseClick(child<QWidget>(window, name.constData()), Qt::LeftButton);
+    }
+    QCOMPARE(services.openedUrls.size(), 1);
+    QCOMPARE(services.openedUrls.front().toString(), address);
+    QCOMPARE(services.quitCount, 0);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

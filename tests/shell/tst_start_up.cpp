@@ -1,0 +1,278 @@
+#include "../support/fake_platform_services.h"
+#include "reports/text_shift.h"
+#include "screens/frm_main.h"
+#include "shell/navigator.h"
+#include "shell/qt_platform_services.h"
+#include "shell/start_up.h"
+#include "shell/update_reminder.h"
+#include "zodiac/short_date.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <thread>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+using zodiquill::testing::FakePlatformServices;
+
+namespace {
+
+const QDate Today(2026, 12, 13);
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            names.append(w->objectName());
+    }
+    return names;
+}
+
+} // namespace
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void reminder_data();
+    void reminder();
+    void unreadableStoreEndsReminderSilently();
+    void drawMapsToOneToSeven_data();
+    void drawMapsToOneToSeven();
+    void drawBringsOneOfferToTheFront_data();
+    void drawBringsOneOfferToTheFront();
+    void secondInstanceIsRefused();
+    void reminderComesBeforeTheMainScreen();
+    void lockOfAKilledInstanceDoesNotBlock();
+};
+
+void TestStartUp::cleanup()
+{
+    // Windows own their dialogs: delete the owners only, each once.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            windows.append(w);
+    }
+    qDeleteAll(windows);
+}
+
+void TestStartUp::reminder_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("storedOffset"); // days from today; 9999: nothing stored
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asks");
+
+    const QList<QLocale> locales{QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::German, QLocale::Germany),
+                                 QLocale(QLocale::Japanese, QLocale::Japan)};
+    for (const QLocale &locale : locales) {
+        const QByteArray name = locale.name().toLatin1();
+        const char *n = name.constData();
+        QTest::addRow("%s first run", n) << locale << 9999 << false << false;
+        QTest::addRow("%s 14 days before", n) << locale << -14 << false << false;
+        QTest::addRow("%s 15 days before, No", n) << locale << -15 << false << true;
+        QTest::addRow("%s 15 days before, Yes", n) << locale << -15 << true << true;
+        QTest::addRow("%s 14 days after", n) << locale << 14 << false << false;
+        QTest::addRow("%s 15 days after, Yes", n) << locale << 15 << true << true;
+        QTest::addRow("%s 40 years before", n) << locale << -14610 << false << true;
+    }
+}
+
+void TestStartUp::reminder()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, storedOffset);
+    QFETCH(bool, answer);
+    QFETCH(bool, asks);
+
+    FakePlatformServices services;
+    services.todayDate = Today;
+    services.yesNoAnswers.push_back(answer);
+    const QString key = updateReminderKey();
+    QCOMPARE(key, u"Settings/Gxudwlrq"_s);
+    const QDate stored = Today.addDays(storedOffset);
+    if (storedOffset != 9999)
+        services.settings.insert(key, EncodeText(shortDateText(stored, locale)));
+
+    UpdateReminder(services, locale);
+
+    QCOMPARE(services.questions.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(services.questions.front(), u"There maybe an update to this software available\n"
+                                             "Do you want to check for an update?"_s);
+    }
+    const bool storesToday = asks || storedOffset == 9999;
+    const QDate nowStored = readShortDate(DecodeText(services.settings.value(key)), locale);
+    QCOMPARE(nowStored, storesToday ? Today : stored);
+    QCOMPARE(services.openedUrls.size(), asks && answer ? 1 : 0);
+    if (asks && answer) {
+        QCOMPARE(services.openedUrls.front().toString(),
+                 u"https://www.zodiquill.example/zodiquill/download-zodiquill.html"_s);
+    }
+    QVERIFY(services.messages.isEmpty());
+}
+
+void TestStartUp::unreadableStoreEndsReminderSilently()
+{
+    FakePlatformServices services;
+    services.settings.insert(updateReminderKey(), EncodeText(u"not a date"_s));
+    UpdateReminder(services, QLocale::c());
+    QVERIFY(services.questions.isEmpty());
+    QCOMPARE(services.settings.value(updateReminderKey()), EncodeText(u"not a date"_s));
+
+    FakePlatformServices broken;
+    broken.settingsReadable = false;
+    UpdateReminder(broken, QLocale::c());
+    QVERIFY(broken.questions.isEmpty());
+    QVERIFY(broken.settings.isEmpty());
+}
+
+void TestStartUp::drawMapsToOneToSeven_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<int>("number");
+    QTest::newRow("0") << 0.0f << 1;
+    QTest::newRow("0.08") << 0.08f << 1;
+    QTest::newRow("0.1") << 0.1f << 2;
+    QTest::newRow("0.25 is 2.5, to even") << 0.25f << 2;
+    QTest::newRow("0.4") << 0.4f << 3;
+    QTest::newRow("0.5") << 0.5f << 4;
+    QTest::newRow("0.75 is 5.5, to even") << 0.75f << 6;
+    QTest::newRow("0.9") << 0.9f << 6;
+    QTest::newRow("just below 1") << 0.99999994f << 7;
+}
+
+void TestStartUp::drawMapsToOneToSeven()
+{
+    QFETCH(float, draw);
+    QFETCH(int, number);
+    QCOMPARE(coBrandNumber(draw), number);
+}
+
+void TestStartUp::drawBringsOneOfferToTheFront_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("front");
+    QTest::newRow("1") << 0.0f << "lblCoBrand";
+    QTest::newRow("2") << 0.2f << "lblFullBrand";
+    QTest::newRow("3") << 0.35f << "lblCoBrand";
+    QTest::newRow("4") << 0.5f << "lblFullBrand";
+    QTest::newRow("5") << 0.65f << "lblCoBrand";
+    QTest::newRow("6") << 0.85f << "lblFullBrand";
+    QTest::newRow("7 keeps the design") << 0.99f << "lblFullBrand";
+}
+
+void TestStartUp::drawBringsOneOfferToTheFront()
+{
+    QFETCH(float, draw);
+    QFETCH(QString, front);
+
+    CurrentReading reading;
+    FakePlatformServices services;
+    // Start from the other label in front, so that a draw of 7 shows it keeps the order.
+    FrmMain screen(reading, services);
+    auto *frame = screen.findChild<QWidget *>(u"fraFullBrand"_s);
+    const QPoint centre = screen.findChild<QWidget *>(u"lblFullBrand"_s)->geometry().center();
+    QCOMPARE(frame->childAt(centre)->objectName(), u"lblFullBrand"_s); // the design's order
+    services.draws.push_back(draw);
+    CoBrand_Randomize(screen, services);
+    QCOMPARE(frame->childAt(centre)->objectName(), front);
+}
+
+void TestStartUp::secondInstanceIsRefused()
+{
+    CurrentReading reading;
+    FakePlatformServices services;
+    services.instanceLockFree = false;
+    Navigator navigator(reading, services);
+    QVERIFY(!startUp(navigator, services));
+    QCOMPARE(services.messageTexts(), QStringList{u"Application is already running"_s});
+    QCOMPARE(services.messages.front().icon, MessageIcon::Information);
+    QVERIFY(visibleWindows().isEmpty());
+    QVERIFY(services.settings.isEmpty()); // the reminder did not run
+    QVERIFY(services.questions.isEmpty());
+}
+
+void TestStartUp::reminderComesBeforeTheMainScreen()
+{
+    CurrentReading reading;
+    FakePlatformServices services;
+    services.todayDate = Today;
+    services.settings.insert(updateReminderKey(), EncodeText(shortDateText(Today.addDays(-30))));
+    services.yesNoAnswers.push_back(true);
+    services.draws.push_back(0.0f);
+    QStringList windowsWhenPageOpened{u"not opened"_s};
+    services.whenUrlOpened = [&] {
+        windowsWhenPageOpened = visibleWindows();
+    };
+
+    Navigator navigator(reading, services);
+    QVERIFY(startUp(navigator, services));
+    QCOMPARE(services.questions.size(), 1);
+    QVERIFY(windowsWhenPageOpened.isEmpty());
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    auto *frame = navigator.currentScreen()->findChild<QWidget *>(u"fraFullBrand"_s);
+    const QPoint centre =
+        navigator.currentScreen()->findChild<QWidget *>(u"lblCoBrand"_s)->geometry().center();
+    QCOMPARE(frame->childAt(centre)->objectName(), u"lblCoBrand"_s);
+}
+
+void TestStartUp::lockOfAKilledInstanceDoesNotBlock()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+
+    // Another instance, in a process of its own, holds the lock.
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {u"--hold-instance-lock"_s});
+    QVERIFY(other.waitForStarted());
+    QVERIFY(other.waitForReadyRead());
+    QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("locked"));
+    {
+        QtPlatformServices second;
+        QVERIFY(!second.acquireSingleInstanceLock());
+    }
+
+    // Killed without a chance to clean up, it leaves its lock file behind.
+    other.kill();
+    QVERIFY(other.waitForFinished());
+    QVERIFY(QFile::exists(runtime.filePath(u"zodiquill.lock"_s)));
+    QtPlatformServices next;
+    QVERIFY(next.acquireSingleInstanceLock());
+    QtPlatformServices third;
+    QVERIFY(!third.acquireSingleInstanceLock());
+}
+
+// Run as a child process by lockOfAKilledInstanceDoesNotBlock.
+static int holdInstanceLock(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QtPlatformServices services;
+    if (!services.acquireSingleInstanceLock())
+        return 1;
+    std::puts("locked");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::minutes(5));
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--hold-instance-lock") == 0)
+        return holdInstanceLock(argc, argv);
+    QApplication app(argc, argv);
+    TestStartUp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_start_up.moc"
