@@ -15,7 +15,7 @@ FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWid
     const ChineseReading &chinese = reading.chineseReading;
     ui->fraStarUserSignDetails->setTitle(chinese.Animal);
     ui->lblChineseSign->setText(chinese.Animal);
-    ui->lblName->setText(titledName(birth.Sex, birth.Name));
+    showName(*ui->lblName, titledName(birth.Sex, birth.Name));
 
     // The calendar shows the birth month with the birthday selected; a range
     // of that one day keeps the user from choosing another.

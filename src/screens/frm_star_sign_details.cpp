@@ -27,7 +27,7 @@ FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *p
     ui->fraStarUserSignDetails->setTitle(star.Sign);
     ui->lblDOB->setText(shortDateText(birth.DateOfBirth));
     ui->lblStarSign->setText(star.Sign);
-    ui->lblName->setText(titledName(birth.Sex, birth.Name));
+    showName(*ui->lblName, titledName(birth.Sex, birth.Name));
 
     ui->txtElement->setText(star.Element);
     ui->txtRulingPlanet->setText(star.RulingPlanet);

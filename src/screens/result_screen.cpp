@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace zodiquill {
 
@@ -14,6 +17,25 @@ QString ResultScreen::titledName(const QString &sex, const QString &name)
     return (sex == QLatin1StringView("Male") ? QStringLiteral("Mr. ")
                                              : QStringLiteral("Ms. / Mrs. ")) +
            name;
+}
+
+void ResultScreen::showName(QLabel &label, const QString &titled)
+{
+    const QFontMetrics metrics(label.font());
+    const int width = label.maximumWidth() < QWIDGETSIZE_MAX ? label.maximumWidth()
+                                                             : label.parentWidget()->width();
+    const auto words = titled.split(u' ');
+    const bool wordTooLong = std::any_of(words.begin(), words.end(), [&](const QString &word) {
+        return metrics.horizontalAdvance(word) > width;
+    });
+    if (wordTooLong || metrics.horizontalAdvance(titled) > 3 * width) {
+        label.setWordWrap(false);
+        label.setText(metrics.elidedText(titled, Qt::ElideRight, width));
+    } else {
+        label.setText(titled);
+    }
+    label.setToolTip(titled);
+    label.setAccessibleName(titled);
 }
 
 void ResultScreen::wireCommonControls()

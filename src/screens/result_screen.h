@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+class QLabel;
+
 namespace zodiquill {
 
 // What the two result screens share: the File and Help menus, the Print,
@@ -17,6 +19,11 @@ public:
 
     // "Mr. " for exactly "Male", "Ms. / Mrs. " for anything else.
     static QString titledName(const QString &sex, const QString &name);
+
+    // Puts the titled name into the label. A name too long for the panel is
+    // shortened with an ellipsis; the whole name stays in the tooltip and is
+    // what a screen reader reads.
+    static void showName(QLabel &label, const QString &titled);
 
 signals:
     void backRequested();

@@ -65,6 +65,8 @@ private slots:
     void chineseScreenShowsTheReading_data();
     void chineseScreenShowsTheReading();
     void emptyChineseReadingStillOpens();
+    void longNameKeepsTheWindowInShape_data();
+    void longNameKeepsTheWindowInShape();
     void starScreenShowsPictureBySign_data();
     void starScreenShowsPictureBySign();
     void emptySignShowsNoPicture();
@@ -152,6 +154,40 @@ void TestResultScreens::emptyChineseReadingStillOpens()
     QVERIFY(child<QLineEdit>(screen, "txtRulingPlanet")->text().isEmpty());
     QVERIFY(child<QPlainTextEdit>(screen, "txtPositiveTraits")->toPlainText().isEmpty());
     QCOMPARE(child<QLabel>(screen, "lblName")->text(), u"Ms. / Mrs. "_s);
+}
+
+void TestResultScreens::longNameKeepsTheWindowInShape_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("two words") << u"Ann Lee"_s << false;
+    QTest::newRow("long but wraps")
+        << u"Maria Dolores Alejandra de la Santisima Trinidad"_s << false;
+    QTest::newRow("32767 letters") << QString(32767, u'x') << true;
+    QTest::newRow("emoji and Chinese") << u"🌟 李小龙 🌟"_s << false;
+}
+
+void TestResultScreens::longNameKeepsTheWindowInShape()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shortened);
+    CurrentReading r = chineseReading(u"Male"_s, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s);
+    r.birthDetails.Name = name;
+    FrmChineseSignDetails chinese(r);
+    CurrentReading s = starReading(u"Male"_s, u"Leo"_s);
+    s.birthDetails.Name = name;
+    FrmStarSignDetails star(s);
+    for (QMainWindow *screen :
+         {static_cast<QMainWindow *>(&chinese), static_cast<QMainWindow *>(&star)}) {
+        screen->show();
+        auto *label = child<QLabel>(*screen, "lblName");
+        const QString titled = u"Mr. "_s + name;
+        QCOMPARE(label->toolTip(), titled);
+        QCOMPARE(label->text() != titled, shortened);
+        QVERIFY(label->width() <= 206);
+        QVERIFY(screen->width() < 900);
+        QVERIFY(screen->height() < 900);
+    }
 }
 
 void TestResultScreens::starScreenShowsPictureBySign_data()

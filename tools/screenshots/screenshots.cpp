@@ -1,19 +1,25 @@
 // Renders Zodiquill's windows with fixed example readings into PNG files, so
 // the pictures in the README can be made again whenever the screens change.
-// Usage: screenshots <output folder>   (run with QT_QPA_PLATFORM=offscreen)
+// With a second folder it also prints both reports there as PDF files,
+// through the same code as printing on paper.
+// Usage: screenshots <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
 
 #include "content/chinese_sign_description.h"
 #include "content/star_sign_description.h"
+#include "screens/frm_about.h"
 #include "screens/frm_chinese_sign_details.h"
 #include "screens/frm_main.h"
+#include "screens/frm_report.h"
 #include "screens/frm_star_sign_details.h"
 #include "screens/platform_services.h"
+#include "shell/qt_platform_services.h"
 #include "zodiac/chinese_sign.h"
 #include "zodiac/star_sign.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -23,15 +29,23 @@ using namespace zodiquill;
 
 namespace {
 
-// Nothing here asks or opens anything.
+// Nothing here asks or opens anything; printing goes to a PDF file.
 class QuietServices final : public PlatformServices {
 public:
+    QString pdfPath;
+
     void showMessage(QWidget *, MessageIcon, const QString &) override {}
     bool askYesNo(QWidget *, const QString &) override { return false; }
     QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
     void openUrl(const QUrl &) override {}
-    PrintOutcome print(const QTextDocument &) override { return PrintOutcome::NoPrinter; }
+    PrintOutcome print(const QTextDocument &document) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return printDocument(document, printer);
+    }
     QDate today() override { return QDate(2026, 12, 13); }
     std::optional<QString> readSetting(const QString &) override { return QString(); }
     bool writeSetting(const QString &, const QString &) override { return true; }
@@ -92,6 +106,23 @@ int main(int argc, char *argv[])
         reading(QStringLiteral("Leo Tolstoy"), QStringLiteral("Male"), QDate(1990, 8, 1));
     FrmStarSignDetails starScreen(star);
     ok &= save(starScreen, out.filePath(QStringLiteral("star-reading.png")));
+
+    FrmReport chineseReport(ReadingKind::Chinese, chinese, services);
+    ok &= save(chineseReport, out.filePath(QStringLiteral("chinese-report.png")));
+    FrmReport starReport(ReadingKind::Star, star, services);
+    ok &= save(starReport, out.filePath(QStringLiteral("star-report.png")));
+    FrmAbout about;
+    ok &= save(about, out.filePath(QStringLiteral("about.png")));
+
+    if (argc > 2) {
+        const QDir pdfs(QString::fromLocal8Bit(argv[2]));
+        QDir().mkpath(pdfs.path());
+        services.pdfPath = pdfs.filePath(QStringLiteral("chinese-report.pdf"));
+        chineseReport.cmdPrint_Click();
+        services.pdfPath = pdfs.filePath(QStringLiteral("star-report.pdf"));
+        starReport.cmdPrint_Click();
+        std::printf("printed %s\n", qPrintable(pdfs.path()));
+    }
 
     return ok ? 0 : 1;
 }
