@@ -60,6 +60,8 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
             [this] { emit pageRequested(Page::FullBrand); });
 
     applyWindowConventions(*this);
+    // The links come first in reading order, but typing starts with the name.
+    ui->txtName->setFocus();
 }
 
 FrmMain::~FrmMain() = default;
