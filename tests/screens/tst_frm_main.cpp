@@ -105,6 +105,7 @@ void TestFrmMain::loadsWithItsDesign()
     QCOMPARE(m.child<QPushButton>("cmdOpen")->text(), u"&Open Previously Saved Record"_s);
     QCOMPARE(m.child<QGroupBox>("Frame4")->title(), u"Note: "_s);
     QVERIFY(m.child<QLineEdit>("txtName")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), m.child<QLineEdit>("txtName"));
     QCOMPARE(m.screen->minimumSize(), m.screen->maximumSize());
 }
 
