@@ -30,6 +30,35 @@ void verifyNames(const QString &names, int count, int length)
     verifyPlainParagraph(names);
 }
 
+void addLongFieldColumns()
+{
+    QTest::addColumn<int>("positiveLength");
+    QTest::addColumn<QString>("positiveOpening");
+    QTest::addColumn<int>("negativeLength");
+    QTest::addColumn<QString>("negativeOpening");
+    QTest::addColumn<int>("nameCount");
+    QTest::addColumn<int>("namesLength");
+}
+
+// Checks a reading's paragraphs and names against the current data row.
+void verifyLongFields(const QString &positive, const QString &negative, const QString &names)
+{
+    QFETCH(int, positiveLength);
+    QFETCH(QString, positiveOpening);
+    QFETCH(int, negativeLength);
+    QFETCH(QString, negativeOpening);
+    QFETCH(int, nameCount);
+    QFETCH(int, namesLength);
+
+    QCOMPARE(positive.size(), positiveLength);
+    QVERIFY(positive.startsWith(positiveOpening));
+    QCOMPARE(negative.size(), negativeLength);
+    QVERIFY(negative.startsWith(negativeOpening));
+    verifyPlainParagraph(positive);
+    verifyPlainParagraph(negative);
+    verifyNames(names, nameCount, namesLength);
+}
+
 QDate bornOn(const FamousPerson &p)
 {
     return QDate(p.BornYear, p.BornMonth, p.BornDay);
@@ -114,12 +143,7 @@ void TestContent::chineseShortFields()
 
 void TestContent::chineseLongFields_data()
 {
-    QTest::addColumn<int>("positiveLength");
-    QTest::addColumn<QString>("positiveOpening");
-    QTest::addColumn<int>("negativeLength");
-    QTest::addColumn<QString>("negativeOpening");
-    QTest::addColumn<int>("nameCount");
-    QTest::addColumn<int>("namesLength");
+    addLongFieldColumns();
     QTest::newRow("Rat") << 680 << "You are considered to be witty and charming people." << 570
                          << "You may become greedy." << 5 << 75;
     QTest::newRow("Ox") << 922 << "You are born leaders. You are smart and charming." << 531
@@ -148,22 +172,9 @@ void TestContent::chineseLongFields_data()
 
 void TestContent::chineseLongFields()
 {
-    QFETCH(int, positiveLength);
-    QFETCH(QString, positiveOpening);
-    QFETCH(int, negativeLength);
-    QFETCH(QString, negativeOpening);
-    QFETCH(int, nameCount);
-    QFETCH(int, namesLength);
-
     ChineseReading r;
     ChineseSignDescription(u"Fire"_s, QString::fromLatin1(QTest::currentDataTag()), r);
-    QCOMPARE(r.PositiveTraits.size(), positiveLength);
-    QVERIFY(r.PositiveTraits.startsWith(positiveOpening));
-    QCOMPARE(r.NegativeTraits.size(), negativeLength);
-    QVERIFY(r.NegativeTraits.startsWith(negativeOpening));
-    verifyPlainParagraph(r.PositiveTraits);
-    verifyPlainParagraph(r.NegativeTraits);
-    verifyNames(r.FamousPersons, nameCount, namesLength);
+    verifyLongFields(r.PositiveTraits, r.NegativeTraits, r.FamousPersons);
 }
 
 void TestContent::elementParagraphs_data()
@@ -303,12 +314,7 @@ void TestContent::starShortFields()
 
 void TestContent::starLongFields_data()
 {
-    QTest::addColumn<int>("positiveLength");
-    QTest::addColumn<QString>("positiveOpening");
-    QTest::addColumn<int>("negativeLength");
-    QTest::addColumn<QString>("negativeOpening");
-    QTest::addColumn<int>("nameCount");
-    QTest::addColumn<int>("namesLength");
+    addLongFieldColumns();
     QTest::newRow("Aries") << 727 << "You may be pioneers in your fields" << 604
                            << "You may be arrogant and domineering." << 5 << 87;
     QTest::newRow("Taurus") << 755 << "You are patient and enduring in nature." << 405
@@ -338,22 +344,9 @@ void TestContent::starLongFields_data()
 
 void TestContent::starLongFields()
 {
-    QFETCH(int, positiveLength);
-    QFETCH(QString, positiveOpening);
-    QFETCH(int, negativeLength);
-    QFETCH(QString, negativeOpening);
-    QFETCH(int, nameCount);
-    QFETCH(int, namesLength);
-
     StarReading r;
     StarSignDescription(QString::fromLatin1(QTest::currentDataTag()), r);
-    QCOMPARE(r.PositiveTraits.size(), positiveLength);
-    QVERIFY(r.PositiveTraits.startsWith(positiveOpening));
-    QCOMPARE(r.NegativeTraits.size(), negativeLength);
-    QVERIFY(r.NegativeTraits.startsWith(negativeOpening));
-    verifyPlainParagraph(r.PositiveTraits);
-    verifyPlainParagraph(r.NegativeTraits);
-    verifyNames(r.FamousPersons, nameCount, namesLength);
+    verifyLongFields(r.PositiveTraits, r.NegativeTraits, r.FamousPersons);
 }
 
 void TestContent::leoParagraphIsJoinedFromTwoPieces()
