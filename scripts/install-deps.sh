@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-svg-dev libxkbcommon-dev
     fonts-dejavu-core
     xvfb xauth
+    dpkg-dev file desktop-file-utils appstream
+    libbenchmark-dev time
 )
 
 missing=()

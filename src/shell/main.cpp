@@ -7,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zodiquill.Zodiquill"));
     zodiquill::QtPlatformServices services;
     zodiquill::CurrentReading reading;
     zodiquill::Navigator navigator(reading, services);

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Debian package (build/package/zodiquill_<version>_<arch>.deb) in a
+# Release build without tests, then checks what it holds: the file list, the
+# dependencies, the desktop entry and AppStream metainfo against their
+# validators, and that the packaged program starts on a virtual display.
+# Usage: scripts/package.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+app_id=io.github.zodiquill.Zodiquill
+scripts/install-deps.sh
+
+extra=()
+if [ "${CI:-}" = "true" ]; then
+    extra+=(-DZODIQUILL_WARNINGS_AS_ERRORS=ON)
+fi
+
+cmake --preset package "${extra[@]}"
+cmake --build --preset package -j "$(nproc)"
+rm -f build/package/zodiquill_*.deb
+cpack --preset package
+
+debs=(build/package/zodiquill_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "expected one zodiquill_*.deb in build/package, found: ${debs[*]}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+echo "Package: $deb"
+dpkg-deb --info "$deb"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zodiquill-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work/root"
+
+# Exactly these files, nothing else (no tests, no tools).
+expected=(
+    "usr/bin/zodiquill"
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+(cd "$work/root" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/actual"
+printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+if ! diff -u "$work/expected" "$work/actual"; then
+    echo "the package does not hold the expected files (- missing, + unexpected)" >&2
+    exit 1
+fi
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for need in libqt6widgets6 libqt6gui6 libqt6svg6; do
+    if ! grep -Eq "(^|, )$need( |,|$)" <<<"$depends"; then
+        echo "the package does not depend on $need" >&2
+        exit 1
+    fi
+done
+
+desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate-tree --no-net "$work/root"
+
+# The packaged program must start and keep running on an X display. It gets
+# its own home and runtime folders, so no settings or lock are shared.
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+status=0
+HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    xvfb-run -a timeout 5 "$work/root/usr/bin/zodiquill" || status=$?
+if [ "$status" -ne 124 ]; then
+    echo "the packaged zodiquill did not keep running (exit status $status)" >&2
+    exit 1
+fi
+echo "Package checks passed: $deb"
