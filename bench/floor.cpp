@@ -1,0 +1,34 @@
+// The floor for start-up: a bare Qt Widgets program with one fixed-size
+// window holding a label, in Zodiquill's base font, that quits right after its
+// first paint. Zodiquill's start-up is measured against this.
+
+#include "first_paint.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    QWidget window;
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    window.setFont(font);
+    window.setWindowTitle(QStringLiteral("Floor"));
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Zodiquill"), &window));
+    // The main screen's size with DejaVu Sans, so both fill a backing store
+    // of the same size.
+    window.setFixedSize(452, 463);
+
+    zodiquill::bench::AfterFirstPaint quit([&](QObject *o) { return o == &window; },
+                                           [&window] {
+                                               window.close();
+                                               QCoreApplication::quit();
+                                           });
+    window.show();
+    return QApplication::exec();
+}

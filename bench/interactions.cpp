@@ -1,0 +1,355 @@
+// In-process timings: the Chinese sign over every day of the year table, the
+// reports, the saved record, and the three clicks that change screens (Proceed,
+// Print, Back) measured from the click until the new window's first paint.
+// The clicks run through the Navigator with the recording fake services, so
+// nothing is asked, opened or printed. Runs headless (offscreen) unless
+// QT_QPA_PLATFORM says otherwise.
+
+#include "content/chinese_sign_description.h"
+#include "content/star_sign_description.h"
+#include "reports/compose_report.h"
+#include "reports/saved_record.h"
+#include "screens/frm_main.h"
+#include "screens/frm_report.h"
+#include "screens/result_screen.h"
+#include "shell/navigator.h"
+#include "support/fake_platform_services.h"
+#include "zodiac/chinese_sign.h"
+#include "zodiac/chinese_year_table.h"
+#include "zodiac/star_sign.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+using namespace zodiquill;
+using zodiquill::testing::FakePlatformServices;
+
+namespace {
+
+// The reading a Proceed with these entries gives.
+constexpr int BirthYear = 1980, BirthMonth = 12, BirthDay = 10;
+
+CurrentReading exampleReading()
+{
+    CurrentReading r;
+    const QDate born(BirthYear, BirthMonth, BirthDay);
+    r.birthDetails = {
+        QStringLiteral("Ada Lovelace"), QStringLiteral("Female"),
+        QString::number(born.day()),    QLocale::c().standaloneMonthName(born.month()),
+        QString::number(born.year()),   born};
+    FindChineseSign(born, r.chineseReading);
+    ChineseSignDescription(r.chineseReading.Element, r.chineseReading.Animal, r.chineseReading);
+    FindStarSign(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
+    StarSignDescription(r.starReading.Sign, r.starReading);
+    return r;
+}
+
+const char *kindName(ReadingKind kind)
+{
+    return kind == ReadingKind::Chinese ? "chinese" : "star";
+}
+
+// ---------------------------------------------------------------------------
+// Calculations
+
+void BM_FindChineseSign(benchmark::State &state)
+{
+    std::vector<QDate> days;
+    for (QDate d = ChineseYearTable.front().StartDate.toDate();
+         d <= ChineseYearTable.back().EndDate.toDate(); d = d.addDays(1))
+        days.push_back(d);
+
+    // Every row's first and last day must give that row's animal, or this
+    // would time a search that finds nothing.
+    for (const ChineseYear &year : ChineseYearTable) {
+        for (const CalendarDay &day : {year.StartDate, year.EndDate}) {
+            ChineseReading reading;
+            FindChineseSign(day.toDate(), reading);
+            if (reading.Animal != year.Animal || reading.Element != year.Element) {
+                state.SkipWithError("FindChineseSign disagrees with the year table");
+                return;
+            }
+        }
+    }
+
+    ChineseReading reading;
+    for (auto _ : state) {
+        for (const QDate &day : days) {
+            FindChineseSign(day, reading);
+            benchmark::DoNotOptimize(reading.Animal);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(days.size()));
+    state.counters["days"] = double(days.size());
+}
+BENCHMARK(BM_FindChineseSign)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeReport(benchmark::State &state, ReadingKind kind)
+{
+    const CurrentReading reading = exampleReading();
+    qsizetype characters = 0;
+    for (auto _ : state) {
+        const QList<ReportRun> runs = kind == ReadingKind::Chinese ? ComposeChineseReport(reading)
+                                                                   : ComposeStarReport(reading);
+        characters = 0;
+        for (const ReportRun &run : runs)
+            characters += run.text.size();
+        benchmark::DoNotOptimize(characters);
+    }
+    if (characters == 0)
+        state.SkipWithError("the report is empty");
+    state.counters["characters"] = double(characters);
+}
+BENCHMARK_CAPTURE(BM_ComposeReport, chinese, ReadingKind::Chinese)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComposeReport, star, ReadingKind::Star)->Unit(benchmark::kMicrosecond);
+
+// The report window's constructor composes the report and places it into the
+// view: this is the work Print does before the window appears.
+void BM_ReportIntoView(benchmark::State &state, ReadingKind kind)
+{
+    const CurrentReading reading = exampleReading();
+    FakePlatformServices services;
+    QString shown;
+    for (auto _ : state) {
+        FrmReport report(kind, reading, services);
+        shown = report.findChild<QTextEdit *>(QStringLiteral("RTB"))->toPlainText();
+        benchmark::DoNotOptimize(shown);
+    }
+    if (!shown.contains(reading.birthDetails.Name))
+        state.SkipWithError("the report view does not show the reading");
+}
+BENCHMARK_CAPTURE(BM_ReportIntoView, chinese, ReadingKind::Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportIntoView, star, ReadingKind::Star)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSavedRecord(benchmark::State &state)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.chi"));
+    const BirthDetails details = exampleReading().birthDetails;
+    for (auto _ : state) {
+        const SaveResult result = WriteSavedRecord(path, details);
+        if (!result.ok()) {
+            state.SkipWithError("the record was not saved");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_WriteSavedRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSavedRecord(benchmark::State &state)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.chi"));
+    const BirthDetails details = exampleReading().birthDetails;
+    if (!WriteSavedRecord(path, details).ok()) {
+        state.SkipWithError("the record was not saved");
+        return;
+    }
+    SavedRecordTexts texts;
+    for (auto _ : state) {
+        texts = ReadSavedRecord(path);
+        benchmark::DoNotOptimize(texts);
+    }
+    if (texts.name != details.Name || texts.year != details.Year)
+        state.SkipWithError("the record read back differs from the one written");
+}
+BENCHMARK(BM_ReadSavedRecord)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------
+// Clicks between screens
+
+// Notes every window that has had a paint event since it was last cleared.
+class PaintLog final : public QObject {
+public:
+    PaintLog() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintLog() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow())
+            painted.insert(watched);
+        return false;
+    }
+
+    // Runs the event loop until the window has painted; false after 5 s.
+    bool waitFor(QWidget *window)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!painted.contains(window)) {
+            if (waited.elapsed() > 5000)
+                return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    QSet<QObject *> painted;
+};
+
+// A Navigator with the fake services, with the helpers to move it between
+// screens untimed.
+struct Session {
+    CurrentReading reading;
+    FakePlatformServices services;
+    Navigator navigator{reading, services};
+    PaintLog paints;
+    ReadingKind kind;
+
+    explicit Session(ReadingKind kind) : kind(kind) {}
+
+    ~Session()
+    {
+        navigator.EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <typename T> T *child(QWidget *window, const char *name)
+    {
+        return window->findChild<T *>(QLatin1StringView(name));
+    }
+
+    // Clears the paint log, clicks the button and waits for `next()` to
+    // paint; returns the seconds taken, or a negative number when the
+    // expected window never came.
+    template <typename Next> double clickAndWait(QAbstractButton *button, Next next)
+    {
+        paints.painted.clear();
+        const auto start = std::chrono::steady_clock::now();
+        button->click();
+        QWidget *window = next();
+        if (!window || !paints.waitFor(window))
+            return -1;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        // Windows closed by the hand-over go now, outside the timing.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return took.count();
+    }
+
+    FrmMain *mainScreen() { return qobject_cast<FrmMain *>(navigator.currentScreen()); }
+    ResultScreen *resultScreen() { return qobject_cast<ResultScreen *>(navigator.currentScreen()); }
+
+    void enterDetails(FrmMain *main)
+    {
+        child<QLineEdit>(main, "txtName")->setText(QStringLiteral("Ada Lovelace"));
+        child<QRadioButton>(main, "optSex_1")->setChecked(true);
+        child<QRadioButton>(main, kind == ReadingKind::Chinese ? "optOptions_0" : "optOptions_1")
+            ->setChecked(true);
+        child<QComboBox>(main, "cboDate")->setCurrentText(QString::number(BirthDay));
+        child<QComboBox>(main, "cboMonth")
+            ->setCurrentText(QLocale::c().standaloneMonthName(BirthMonth));
+        child<QComboBox>(main, "cboYear")->setCurrentText(QString::number(BirthYear));
+    }
+
+    // The main screen shown, painted and filled in.
+    FrmMain *readyMain()
+    {
+        FrmMain *main = navigator.showMain();
+        if (!paints.waitFor(main))
+            return nullptr;
+        enterDetails(main);
+        return main;
+    }
+
+    // The result screen shown and painted, reached by Proceed.
+    ResultScreen *readyResult()
+    {
+        FrmMain *main = readyMain();
+        if (!main)
+            return nullptr;
+        if (clickAndWait(child<QPushButton>(main, "cmdProceed"),
+                         [this] { return resultScreen(); }) < 0)
+            return nullptr;
+        return resultScreen();
+    }
+};
+
+enum class Click { Proceed, Print, Back };
+
+// One click per repetition, each from a fresh session, so the median and the
+// maximum are those of single clicks rather than of averages.
+void BM_Click(benchmark::State &state, Click click, ReadingKind kind)
+{
+    Session session(kind);
+    for (auto _ : state) {
+        double seconds = -1;
+        switch (click) {
+        case Click::Proceed:
+            if (FrmMain *main = session.readyMain())
+                seconds = session.clickAndWait(session.child<QPushButton>(main, "cmdProceed"),
+                                               [&] { return session.resultScreen(); });
+            break;
+        case Click::Print:
+            if (ResultScreen *result = session.readyResult())
+                seconds = session.clickAndWait(session.child<QPushButton>(result, "cmdPrint"),
+                                               [&] { return result->findChild<FrmReport *>(); });
+            break;
+        case Click::Back:
+            if (ResultScreen *result = session.readyResult())
+                seconds = session.clickAndWait(session.child<QPushButton>(result, "cmdBack"),
+                                               [&] { return session.mainScreen(); });
+            break;
+        }
+        if (seconds < 0 || !session.services.messages.isEmpty()) {
+            state.SkipWithError("the click did not lead to the expected window");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+double maximum(const std::vector<double> &v)
+{
+    return *std::max_element(v.begin(), v.end());
+}
+
+void registerClicks()
+{
+    const std::pair<const char *, Click> clicks[] = {
+        {"Proceed", Click::Proceed}, {"Print", Click::Print}, {"Back", Click::Back}};
+    for (const auto &[name, click] : clicks) {
+        for (ReadingKind kind : {ReadingKind::Chinese, ReadingKind::Star}) {
+            benchmark::RegisterBenchmark(
+                (std::string("BM_") + name + "/" + kindName(kind)).c_str(),
+                [click = click, kind](benchmark::State &state) { BM_Click(state, click, kind); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(40)
+                ->ComputeStatistics("max", maximum)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    registerClicks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
