@@ -1,7 +1,6 @@
 #include "text_shift.h"
 
 #include <QList>
-#include <QStringDecoder>
 
 #include <array>
 
@@ -13,29 +12,29 @@ namespace {
 
 using CodeTable = std::array<char16_t, 256>;
 
-// The character of every Windows-1252 code. Taken from Qt's converter; it
-// maps all 256 codes, the five undefined ones to the C1 controls of the same
-// value. Without it (a Qt built without ICU) Latin-1 is the nearest set.
+// The character of every Windows-1252 code: Latin-1 except for 0x80 to 0x9F.
+// The five codes the set leaves undefined stand for the C1 controls of the
+// same value, as Qt's converter has them. Written out rather than taken from
+// that converter, which would load ICU into every start-up for 32 values.
+constexpr CodeTable makeWindows1252()
+{
+    constexpr char16_t c1[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98
+    };
+    CodeTable table{};
+    for (int code = 0; code < 256; ++code)
+        table[code] = code >= 0x80 && code < 0xA0 ? c1[code - 0x80] : char16_t(code);
+    return table;
+}
+
+constexpr CodeTable Windows1252 = makeWindows1252();
+
 const CodeTable &windows1252()
 {
-    static const CodeTable table = [] {
-        CodeTable result;
-        for (int code = 0; code < 256; ++code)
-            result[code] = char16_t(code);
-        QStringDecoder decoder("windows-1252");
-        if (!decoder.isValid())
-            return result;
-        QByteArray allCodes(256, Qt::Uninitialized);
-        for (int code = 0; code < 256; ++code)
-            allCodes[code] = char(code);
-        const QString decoded = decoder.decode(allCodes);
-        if (decoded.size() == 256 && !decoder.hasError()) {
-            for (int code = 0; code < 256; ++code)
-                result[code] = decoded.at(code).unicode();
-        }
-        return result;
-    }();
-    return table;
+    return Windows1252;
 }
 
 std::optional<int> windows1252Code(char32_t c)

@@ -10,6 +10,8 @@ namespace zodiquill {
 
 FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::FrmAbout>())
 {
+    // Set before the children exist, so they are made in it rather than told of a change.
+    applyBaseFont(*this);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);

@@ -8,6 +8,8 @@ namespace zodiquill {
 FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWidget *parent)
     : ResultScreen(parent), ui(std::make_unique<Ui::FrmChineseSignDetails>())
 {
+    // Set before the children exist, so they are made in it rather than told of a change.
+    applyBaseFont(*this);
     ui->setupUi(this);
     wireCommonControls();
 

@@ -31,6 +31,8 @@ constexpr int Day31 = 30;
 FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::FrmMain>()), reading(reading), services(services)
 {
+    // Set before the children exist, so they are made in it rather than told of a change.
+    applyBaseFont(*this);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -36,6 +36,8 @@ FrmReport::FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformSe
     : QDialog(parent), ui(std::make_unique<Ui::FrmReport>()), kind(kind), reading(reading),
       services(services)
 {
+    // Set before the children exist, so they are made in it rather than told of a change.
+    applyBaseFont(*this);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);

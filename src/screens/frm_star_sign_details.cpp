@@ -19,6 +19,8 @@ QString FrmStarSignDetails::starSignPicture(int position)
 FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *parent)
     : ResultScreen(parent), ui(std::make_unique<Ui::FrmStarSignDetails>())
 {
+    // Set before the children exist, so they are made in it rather than told of a change.
+    applyBaseFont(*this);
     ui->setupUi(this);
     wireCommonControls();
 

@@ -30,11 +30,29 @@ void fillSiteName(QWidget &window)
     }
 }
 
+namespace {
+
+// The drawn sizes rather than the SVG: no SVG renderer, icon engine plugin or
+// QtSvg at start-up, and the platform gets ready pixels. Made once and shared
+// by every window.
+const QIcon &programIcon()
+{
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 32, 48, 64})
+            i.addFile(QStringLiteral(":/icon/zodiquill-%1.png").arg(size), QSize(size, size));
+        return i;
+    }();
+    return icon;
+}
+
+} // namespace
+
 void applyWindowConventions(QWidget &window)
 {
     fillSiteName(window);
     window.setWindowTitle(WindowCaption);
-    window.setWindowIcon(QIcon(QStringLiteral(":/icon/zodiquill.svg")));
+    window.setWindowIcon(programIcon());
     applyBaseFont(window);
     window.setWindowFlags((window.windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
