@@ -5,8 +5,7 @@
 // nothing is asked, opened or printed. Runs headless (offscreen) unless
 // QT_QPA_PLATFORM says otherwise.
 
-#include "content/chinese_sign_description.h"
-#include "content/star_sign_description.h"
+#include "content/fill_reading.h"
 #include "reports/compose_report.h"
 #include "reports/saved_record.h"
 #include "screens/frm_main.h"
@@ -16,7 +15,6 @@
 #include "support/fake_platform_services.h"
 #include "zodiac/chinese_sign.h"
 #include "zodiac/chinese_year_table.h"
-#include "zodiac/star_sign.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,10 +48,8 @@ CurrentReading exampleReading()
         QStringLiteral("Ada Lovelace"), QStringLiteral("Female"),
         QString::number(born.day()),    QLocale::c().standaloneMonthName(born.month()),
         QString::number(born.year()),   born};
-    FindChineseSign(born, r.chineseReading);
-    ChineseSignDescription(r.chineseReading.Element, r.chineseReading.Animal, r.chineseReading);
-    FindStarSign(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
-    StarSignDescription(r.starReading.Sign, r.starReading);
+    FillChineseReading(born, r.chineseReading);
+    FillStarReading(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
     return r;
 }
 

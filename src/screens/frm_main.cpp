@@ -1,13 +1,10 @@
 #include "frm_main.h"
 
-#include "content/chinese_sign_description.h"
-#include "content/star_sign_description.h"
+#include "content/fill_reading.h"
 #include "platform_services.h"
 #include "reports/saved_record.h"
 #include "ui_frm_main.h"
 #include "window_conventions.h"
-#include "zodiac/chinese_sign.h"
-#include "zodiac/star_sign.h"
 #include "zodiac/vocabulary.h"
 
 #include <QButtonGroup>
@@ -117,14 +114,10 @@ void FrmMain::cmdProceed_Click()
         QDate(details.Year.toInt(), ui->cboMonth->currentIndex() + 1, details.Day.toInt());
 
     if (optOptions->checkedId() == 0) {
-        ChineseReading &chinese = reading.chineseReading;
-        FindChineseSign(details.DateOfBirth, chinese);
-        ChineseSignDescription(chinese.Element, chinese.Animal, chinese);
+        FillChineseReading(details.DateOfBirth, reading.chineseReading);
         emit proceedAccepted(ReadingKind::Chinese);
     } else {
-        StarReading &star = reading.starReading;
-        FindStarSign(details.Day, details.Month, star);
-        StarSignDescription(star.Sign, star);
+        FillStarReading(details.Day, details.Month, reading.starReading);
         emit proceedAccepted(ReadingKind::Star);
     }
 }

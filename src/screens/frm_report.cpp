@@ -48,7 +48,6 @@ FrmReport::FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformSe
         ui->Label1->setObjectName(QStringLiteral("Label3"));
     }
 
-    applyBaseFont(*ui->RTB);
     placeRuns(*ui->RTB, kind == ReadingKind::Chinese ? ComposeChineseReport(reading)
                                                      : ComposeStarReport(reading));
     ui->RTB->moveCursor(QTextCursor::Start);

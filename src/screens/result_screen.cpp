@@ -22,8 +22,7 @@ QString ResultScreen::titledName(const QString &sex, const QString &name)
 void ResultScreen::showName(QLabel &label, const QString &titled)
 {
     const QFontMetrics metrics(label.font());
-    const int width = label.maximumWidth() < QWIDGETSIZE_MAX ? label.maximumWidth()
-                                                             : label.parentWidget()->width();
+    const int width = label.maximumWidth();
     const auto words = titled.split(u' ');
     const bool wordTooLong = std::any_of(words.begin(), words.end(), [&](const QString &word) {
         return metrics.horizontalAdvance(word) > width;

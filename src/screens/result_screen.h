@@ -20,7 +20,8 @@ public:
     // "Mr. " for exactly "Male", "Ms. / Mrs. " for anything else.
     static QString titledName(const QString &sex, const QString &name);
 
-    // Puts the titled name into the label. A name too long for the panel is
+    // Puts the titled name into the label, whose maximum width is the panel's
+    // room for it. A name too long for the panel is
     // shortened with an ellipsis; the whole name stays in the tooltip and is
     // what a screen reader reads.
     static void showName(QLabel &label, const QString &titled);

@@ -53,7 +53,6 @@ void applyWindowConventions(QWidget &window)
     fillSiteName(window);
     window.setWindowTitle(WindowCaption);
     window.setWindowIcon(programIcon());
-    applyBaseFont(window);
     window.setWindowFlags((window.windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

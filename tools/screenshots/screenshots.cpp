@@ -4,8 +4,7 @@
 // through the same code as printing on paper.
 // Usage: screenshots <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
 
-#include "content/chinese_sign_description.h"
-#include "content/star_sign_description.h"
+#include "content/fill_reading.h"
 #include "screens/frm_about.h"
 #include "screens/frm_chinese_sign_details.h"
 #include "screens/frm_main.h"
@@ -13,8 +12,6 @@
 #include "screens/frm_star_sign_details.h"
 #include "screens/platform_services.h"
 #include "shell/qt_platform_services.h"
-#include "zodiac/chinese_sign.h"
-#include "zodiac/star_sign.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,10 +60,8 @@ CurrentReading reading(const QString &name, const QString &sex, QDate born)
                       QLocale::c().standaloneMonthName(born.month()),
                       QString::number(born.year()),
                       born};
-    FindChineseSign(born, r.chineseReading);
-    ChineseSignDescription(r.chineseReading.Element, r.chineseReading.Animal, r.chineseReading);
-    FindStarSign(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
-    StarSignDescription(r.starReading.Sign, r.starReading);
+    FillChineseReading(born, r.chineseReading);
+    FillStarReading(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
     return r;
 }
 
