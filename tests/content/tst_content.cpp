@@ -7,6 +7,8 @@
 #include "zodiac/star_sign.h"
 #include "zodiac/vocabulary.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zodiquill;
@@ -64,6 +66,68 @@ QDate bornOn(const FamousPerson &p)
     return QDate(p.BornYear, p.BornMonth, p.BornDay);
 }
 
+// One paragraph of the content and the record it belongs to.
+struct Passage {
+    QString record;
+    QString text;
+};
+
+// Words of a text in lower case; punctuation, blanks and hyphens only separate
+// them, so "Hard-working," and "hard working" read alike.
+QStringList normalisedWords(const QString &text)
+{
+    static const QRegularExpression separators(u"[^a-z0-9']+"_s);
+    return text.toLower().split(separators, Qt::SkipEmptyParts);
+}
+
+// Sentences, and runs of this many words, that appear in more than one record.
+// Someone who reads two records (an animal and its element, or the Chinese and
+// the star-sign reading) must not meet the same sentence or phrase twice.
+constexpr int kLongestSharedRun = 5;
+
+QStringList sharedPassages(const QList<Passage> &passages)
+{
+    QStringList shared;
+    QHash<QString, QString> sentenceOwner;
+    QHash<QString, QString> runOwner;
+    auto claim = [&shared](QHash<QString, QString> &owners, const QString &key,
+                           const QString &record) {
+        const auto found = owners.constFind(key);
+        if (found == owners.cend())
+            owners.insert(key, record);
+        else if (*found != record)
+            shared.append(u"%1 / %2: \"%3\""_s.arg(*found, record, key));
+    };
+
+    static const QRegularExpression sentenceEnd(u"(?<=[.!?])\\s+"_s);
+    for (const Passage &passage : passages) {
+        for (const QString &sentence : passage.text.split(sentenceEnd, Qt::SkipEmptyParts))
+            claim(sentenceOwner, normalisedWords(sentence).join(u' '), passage.record);
+        const QStringList words = normalisedWords(passage.text);
+        for (qsizetype i = 0; i + kLongestSharedRun < words.size(); ++i)
+            claim(runOwner, words.mid(i, kLongestSharedRun + 1).join(u' '), passage.record);
+    }
+    return shared;
+}
+
+QList<Passage> allPassages()
+{
+    QList<Passage> passages;
+    for (const ChineseAnimalRecord &r : chineseAnimalRecords()) {
+        const QString name = recordText(r.Animal);
+        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued)});
+        passages.append({name, recordText(r.NegativeTraits)});
+    }
+    for (const ElementParagraph &e : elementParagraphs())
+        passages.append({recordText(e.Element), recordText(e.Text)});
+    for (const StarSignRecord &r : starSignRecords()) {
+        const QString name = recordText(r.Sign);
+        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued)});
+        passages.append({name, recordText(r.NegativeTraits)});
+    }
+    return passages;
+}
+
 } // namespace
 
 class TestContent : public QObject {
@@ -88,6 +152,12 @@ private slots:
     void unknownSignChangesNothing_data();
     void unknownSignChangesNothing();
     void starFamousPersonsBelongToTheirSign();
+
+    void sharedPassagesAreFound_data();
+    void sharedPassagesAreFound();
+    void noRecordRepeatsAnotherRecord();
+    void compoundsAreSpelledOneWay_data();
+    void compoundsAreSpelledOneWay();
 };
 
 void TestContent::chineseShortFields_data()
@@ -410,6 +480,62 @@ void TestContent::starFamousPersonsBelongToTheirSign()
             }
         }
     }
+}
+
+void TestContent::sharedPassagesAreFound_data()
+{
+    QTest::addColumn<QList<Passage>>("passages");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("short sentence in two records")
+        << QList<Passage>{{u"A"_s, u"You are kind. You sing."_s},
+                          {u"B"_s, u"You dance. You are kind!"_s}}
+        << QStringList{u"A / B: \"you are kind\""_s};
+    QTest::newRow("six words across case, commas and hyphens")
+        << QList<Passage>{{u"A"_s, u"Calm, you stay hard-working under any load."_s},
+                          {u"B"_s, u"Friends say you Stay Hard Working under any weather."_s}}
+        << QStringList{u"A / B: \"you stay hard working under any\""_s};
+    QTest::newRow("five shared words are allowed")
+        << QList<Passage>{{u"A"_s, u"You stay hard working under stress."_s},
+                          {u"B"_s, u"Yes, you stay hard working under pressure."_s}}
+        << QStringList{};
+    QTest::newRow("a record may repeat itself")
+        << QList<Passage>{{u"A"_s, u"You are kind and you are very brave."_s},
+                          {u"A"_s, u"You are kind and you are very brave."_s}}
+        << QStringList{};
+}
+
+void TestContent::sharedPassagesAreFound()
+{
+    QFETCH(QList<Passage>, passages);
+    QFETCH(QStringList, expected);
+    QCOMPARE(sharedPassages(passages), expected);
+}
+
+void TestContent::noRecordRepeatsAnotherRecord()
+{
+    const QList<Passage> passages = allPassages();
+    QCOMPARE(passages.size(), 12 * 2 + 5 + 12 * 2);
+    const QStringList shared = sharedPassages(passages);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
+}
+
+void TestContent::compoundsAreSpelledOneWay_data()
+{
+    // Written with a hyphen everywhere (the fixed openings aside, which hold
+    // none of these).
+    QTest::addColumn<QString>("loose");
+    for (const char *loose : {"hardworking", "hard working", "warm hearted", "quick tempered",
+                              "easygoing", "easy going", "tender hearted", "broad minded",
+                              "open minded", "kind hearted", "well organized", "clear thinking"})
+        QTest::newRow(loose) << QString::fromLatin1(loose);
+}
+
+void TestContent::compoundsAreSpelledOneWay()
+{
+    QFETCH(QString, loose);
+    for (const Passage &passage : allPassages())
+        QVERIFY2(!passage.text.contains(loose, Qt::CaseInsensitive), qPrintable(passage.record));
 }
 
 QTEST_APPLESS_MAIN(TestContent)
