@@ -1,4 +1,6 @@
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -9,14 +11,40 @@ class TestPictures : public QObject {
 private slots:
     void everyPictureLoadsAtItsSize_data();
     void everyPictureLoadsAtItsSize();
+    void everyEmblemIsCentredWithRoomAround_data();
+    void everyEmblemIsCentredWithRoomAround();
 };
+
+namespace {
+
+constexpr const char *kSigns[] = {"aries",       "taurus",    "gemini",   "cancer",
+                                  "leo",         "virgo",     "libra",    "scorpio",
+                                  "sagittarius", "capricorn", "aquarius", "pisces"};
+
+// The part of an image that an emblem covers noticeably.
+QRect coveredRect(const QImage &image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 32)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
 
 void TestPictures::everyPictureLoadsAtItsSize_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
-    for (const char *sign : {"aries", "taurus", "gemini", "cancer", "leo", "virgo", "libra",
-                             "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"}) {
+    for (const char *sign : kSigns) {
         QTest::addRow("%s", sign) << u":/pictures/%1.jpg"_s.arg(QLatin1StringView(sign)) << 200;
         QTest::addRow("%s@2x", sign)
             << u":/pictures/%1@2x.jpg"_s.arg(QLatin1StringView(sign)) << 400;
@@ -44,5 +72,46 @@ void TestPictures::everyPictureLoadsAtItsSize()
     QVERIFY(brightest - darkest > 100);
 }
 
-QTEST_APPLESS_MAIN(TestPictures)
+void TestPictures::everyEmblemIsCentredWithRoomAround_data()
+{
+    QTest::addColumn<QString>("svg");
+    for (const char *sign : kSigns)
+        QTest::addRow("%s", sign) << u"%1/%2.svg"_s.arg(QStringLiteral(ZODIQUILL_EMBLEM_DIR),
+                                                        QLatin1StringView(sign));
+}
+
+// Each emblem, drawn alone at the picture's size, keeps clear of the edges and
+// sits in the middle, so that the glow around it is not cut and no sign looks
+// pushed aside next to the others.
+void TestPictures::everyEmblemIsCentredWithRoomAround()
+{
+    QFETCH(QString, svg);
+    constexpr int size = 200;
+    constexpr int leastMargin = 14;
+    constexpr int mostUneven = 2; // left against right, top against bottom
+
+    QSvgRenderer renderer(svg);
+    QVERIFY2(renderer.isValid(), qPrintable(svg));
+    QImage emblem(size, size, QImage::Format_ARGB32_Premultiplied);
+    emblem.fill(Qt::transparent);
+    {
+        QPainter painter(&emblem);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+    }
+    const QRect r = coveredRect(emblem);
+    QVERIFY2(!r.isNull(), "nothing drawn");
+    const int left = r.left(), top = r.top();
+    const int right = size - 1 - r.right(), bottom = size - 1 - r.bottom();
+    const QByteArray margins = QByteArray("left %1, top %2, right %3, bottom %4")
+                                   .replace("%1", QByteArray::number(left))
+                                   .replace("%2", QByteArray::number(top))
+                                   .replace("%3", QByteArray::number(right))
+                                   .replace("%4", QByteArray::number(bottom));
+    QVERIFY2(std::min({left, top, right, bottom}) >= leastMargin, margins.constData());
+    QVERIFY2(std::abs(left - right) <= mostUneven, margins.constData());
+    QVERIFY2(std::abs(top - bottom) <= mostUneven, margins.constData());
+}
+
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

@@ -6,6 +6,7 @@
 //   pictures/svg/background.svg      the shared copper background with rays
 //   pictures/svg/<sign>.svg          one metallic emblem per star sign
 //   icon/zodiquill.svg               the program icon
+//   icon/zodiquill-<N>.svg           optional: a simplified drawing for size N
 // and <output-dir> receives
 //   pictures/<sign>.jpg, pictures/<sign>@2x.jpg   (200 and 400 pixels square)
 //   icon/zodiquill-<N>.png                        (N = 16 ... 256)
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr std::array kSigns = {
-    "aries", "taurus", "gemini", "cancer", "leo", "virgo",
+    "aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
     "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces",
 };
 
@@ -117,12 +118,45 @@ QImage glowFor(const QImage &emblem, int radius)
     for (int y = 0; y < h; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(glow.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const float a = std::clamp(alpha[size_t(y * w + x)] * float(kGlowStrength) * 1.5f, 0.0f, 1.0f);
-            row[x] = qPremultiply(qRgba(kGlowColour.red(), kGlowColour.green(),
-                                        kGlowColour.blue(), int(a * 255.0f + 0.5f)));
+            const float a =
+                std::clamp(alpha[size_t(y * w + x)] * float(kGlowStrength) * 1.5f, 0.0f, 1.0f);
+            row[x] = qPremultiply(qRgba(kGlowColour.red(), kGlowColour.green(), kGlowColour.blue(),
+                                        int(a * 255.0f + 0.5f)));
         }
     }
     return glow;
+}
+
+// The emblem's extent: every pixel it covers noticeably (the glow aside).
+QRect coveredRect(const QImage &emblem)
+{
+    int left = emblem.width(), top = emblem.height(), right = -1, bottom = -1;
+    for (int y = 0; y < emblem.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(emblem.constScanLine(y));
+        for (int x = 0; x < emblem.width(); ++x) {
+            if (qAlpha(row[x]) < 32)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Reports the free space around an emblem, so that an artist can see at once
+// whether it sits centred and clear of the edges.
+void reportMargins(const QString &name, const QImage &emblem)
+{
+    const QRect r = coveredRect(emblem);
+    if (r.isNull()) {
+        complain(QStringLiteral("%1: the emblem is empty").arg(name));
+        return;
+    }
+    std::printf("%-12s margins at %d px: left %d, top %d, right %d, bottom %d\n", qPrintable(name),
+                emblem.width(), r.left(), r.top(), emblem.width() - 1 - r.right(),
+                emblem.height() - 1 - r.bottom());
 }
 
 bool renderPicture(const QString &backgroundFile, const QString &emblemFile, int size,
@@ -135,6 +169,8 @@ bool renderPicture(const QString &backgroundFile, const QString &emblemFile, int
     QImage emblem = transparentImage(size);
     if (!renderSvg(emblemFile, emblem))
         return false;
+    if (size == kPictureSize)
+        reportMargins(QFileInfo(emblemFile).completeBaseName(), emblem);
 
     const int radius = std::max(1, int(size * kGlowRadius + 0.5));
     {
@@ -217,7 +253,10 @@ int main(int argc, char *argv[])
     const QString iconSvg = source.filePath(QStringLiteral("icon/zodiquill.svg"));
     for (int size : kIconSizes) {
         const QString out = QDir(iconOut).filePath(QStringLiteral("zodiquill-%1.png").arg(size));
-        if (!renderIcon(iconSvg, size, out))
+        // The smallest sizes have simplified drawings of their own; a plain
+        // downscale of the large icon blurs the face into a smudge.
+        const QString ownSvg = source.filePath(QStringLiteral("icon/zodiquill-%1.svg").arg(size));
+        if (!renderIcon(QFileInfo::exists(ownSvg) ? ownSvg : iconSvg, size, out))
             ++failures;
     }
 
@@ -225,7 +264,7 @@ int main(int argc, char *argv[])
         complain(QStringLiteral("%1 file(s) not rendered").arg(failures));
         return 1;
     }
-    std::printf("render-art: %zu pictures and %zu icons written under %s\n",
-                kSigns.size() * 2, kIconSizes.size(), qPrintable(QFileInfo(args.at(2)).absoluteFilePath()));
+    std::printf("render-art: %zu pictures and %zu icons written under %s\n", kSigns.size() * 2,
+                kIconSizes.size(), qPrintable(QFileInfo(args.at(2)).absoluteFilePath()));
     return 0;
 }
