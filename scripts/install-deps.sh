@@ -10,6 +10,7 @@ packages=(
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream
     libbenchmark-dev time
+    libicu-dev
 )
 
 missing=()

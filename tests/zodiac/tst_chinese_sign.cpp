@@ -24,6 +24,16 @@ void TestChineseSign::findsYearOfDate_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("animal");
 
+    // The lunar new year of 1900 fell on 31 January; the table opens with
+    // the last days of the Earth Pig year that began in 1899.
+    QTest::newRow("1 Jan 1900") << QDate(1900, 1, 1) << "Earth"
+                                << "Pig";
+    QTest::newRow("30 Jan 1900") << QDate(1900, 1, 30) << "Earth"
+                                 << "Pig";
+    QTest::newRow("31 Jan 1900") << QDate(1900, 1, 31) << "Metal"
+                                 << "Rat";
+    QTest::newRow("1 Feb 1900") << QDate(1900, 2, 1) << "Metal"
+                                << "Rat";
     // The lunar new year of 1936 fell on 24 January.
     QTest::newRow("1 Jan 1936") << QDate(1936, 1, 1) << "Wood"
                                 << "Pig";
@@ -61,6 +71,27 @@ void TestChineseSign::findsYearOfDate_data()
                                  << "Pig";
     QTest::newRow("24 Jan 2020") << QDate(2020, 1, 24) << "Earth"
                                  << "Pig";
+    QTest::newRow("25 Jan 2020") << QDate(2020, 1, 25) << "Metal"
+                                 << "Rat";
+    QTest::newRow("12 Mar 2021") << QDate(2021, 3, 12) << "Metal"
+                                 << "Ox";
+    // The new moon of 3 February 1954 fell at 23:55 in China.
+    QTest::newRow("2 Feb 1954") << QDate(1954, 2, 2) << "Water"
+                                << "Snake";
+    QTest::newRow("3 Feb 1954") << QDate(1954, 2, 3) << "Wood"
+                                << "Horse";
+    // A leap eleventh month at the end of 2033 puts the next new year on the
+    // third new moon after the winter solstice.
+    QTest::newRow("31 Jan 2033") << QDate(2033, 1, 31) << "Water"
+                                 << "Ox";
+    QTest::newRow("18 Feb 2034") << QDate(2034, 2, 18) << "Water"
+                                 << "Ox";
+    QTest::newRow("19 Feb 2034") << QDate(2034, 2, 19) << "Wood"
+                                 << "Tiger";
+    QTest::newRow("31 Dec 2100") << QDate(2100, 12, 31) << "Metal"
+                                 << "Monkey";
+    QTest::newRow("28 Jan 2101") << QDate(2101, 1, 28) << "Metal"
+                                 << "Monkey";
 }
 
 void TestChineseSign::findsYearOfDate()
@@ -80,8 +111,8 @@ void TestChineseSign::findsYearOfDate()
 void TestChineseSign::dateOutsideTableKeepsEarlierValues_data()
 {
     QTest::addColumn<QDate>("date");
-    QTest::newRow("31 Dec 1935") << QDate(1935, 12, 31);
-    QTest::newRow("25 Jan 2020") << QDate(2020, 1, 25);
+    QTest::newRow("31 Dec 1899") << QDate(1899, 12, 31);
+    QTest::newRow("29 Jan 2101") << QDate(2101, 1, 29);
     QTest::newRow("invalid") << QDate();
 }
 
@@ -104,15 +135,15 @@ void TestChineseSign::dateOutsideTableKeepsEarlierValues()
 
 void TestChineseSign::everyDayFallsInExactlyOneRow()
 {
-    QCOMPARE(ChineseYearTable.front().StartDate.toDate(), QDate(1936, 1, 1));
-    QCOMPARE(ChineseYearTable.back().EndDate.toDate(), QDate(2020, 1, 24));
+    QCOMPARE(ChineseYearTable.front().StartDate.toDate(), QDate(1900, 1, 1));
+    QCOMPARE(ChineseYearTable.back().EndDate.toDate(), QDate(2101, 1, 28));
     for (std::size_t i = 1; i < ChineseYearTable.size(); ++i) {
         const QDate previousEnd = ChineseYearTable[i - 1].EndDate.toDate();
         QVERIFY2(previousEnd.isValid(), qPrintable(QString::number(i)));
         QCOMPARE(previousEnd.addDays(1), ChineseYearTable[i].StartDate.toDate());
     }
 
-    for (QDate day(1936, 1, 1); day <= QDate(2020, 1, 24); day = day.addDays(1)) {
+    for (QDate day(1900, 1, 1); day <= QDate(2101, 1, 28); day = day.addDays(1)) {
         const auto holds = [&](const ChineseYear &y) {
             return y.StartDate.toDate() <= day && day <= y.EndDate.toDate();
         };
@@ -129,11 +160,12 @@ void TestChineseSign::everyDayFallsInExactlyOneRow()
 
 void TestChineseSign::rowsFollowBothCycles()
 {
-    // The first row is the tail of the 1935 year; every later row begins one
-    // year on, and a Chinese year lasts 353 to 355 or 383 to 385 days.
+    // The first row is the tail of the 1899 year; every later row begins one
+    // year on, and a Chinese year lasts 353 to 355 or 383 to 385 days. The
+    // vocabulary lists start with 1936, a Fire Rat year.
     for (std::size_t i = 0; i < ChineseYearTable.size(); ++i) {
         const ChineseYear &row = ChineseYearTable[i];
-        const int yearOffset = int(i) - 1; // years after 1936
+        const int yearOffset = 1899 + int(i) - 1936; // years after 1936
         const int animal = ((yearOffset % 12) + 12) % 12;
         const int element = (((yearOffset < 0 ? yearOffset - 1 : yearOffset) / 2) % 5 + 5) % 5;
         QCOMPARE(QString(row.Animal), QString(ChineseAnimal[animal]));
