@@ -9,13 +9,16 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDate>
 
 namespace zodiquill {
 
 namespace {
 
-constexpr int FirstYear = 1936;
-constexpr int LastYear = 2019;
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2100;
+// The screen opens on 1 January of this year.
+constexpr int OpeningYear = 1936;
 
 // Positions in the lists, as the date checks read them.
 constexpr int February = 1;
@@ -48,7 +51,7 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
         ui->cboYear->addItem(QString::number(year));
     ui->cboDate->setCurrentIndex(0);
     ui->cboMonth->setCurrentIndex(0);
-    ui->cboYear->setCurrentIndex(0);
+    ui->cboYear->setCurrentIndex(OpeningYear - FirstYear);
 
     connect(ui->cmdProceed, &QPushButton::clicked, this, &FrmMain::cmdProceed_Click);
     connect(ui->cmdOpen, &QPushButton::clicked, this, &FrmMain::cmdOpen_Click);
@@ -86,8 +89,7 @@ bool FrmMain::CheckBirthDetails()
     if (optOptions->checkedId() < 0)
         return refuse(QStringLiteral("Please Select One Option"), ui->cmdProceed);
 
-    // Every fourth year is a leap year; over 1936 to 2019 that is the calendar's rule.
-    const bool leapYear = ui->cboYear->currentText().toInt() % 4 == 0;
+    const bool leapYear = QDate::isLeapYear(ui->cboYear->currentText().toInt());
     const int month = ui->cboMonth->currentIndex();
     const int day = ui->cboDate->currentIndex();
     if (month == February && (day == Day31 || day == Day30 || (!leapYear && day == Day29)))

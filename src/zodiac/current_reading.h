@@ -11,7 +11,7 @@ struct BirthDetails {
     QString Sex;   // "Male" or "Female"
     QString Day;   // "1" to "31"
     QString Month; // a month name
-    QString Year;  // "1936" to "2019"
+    QString Year;  // "1900" to "2100"
     QDate DateOfBirth;
 };
 

@@ -203,6 +203,10 @@ void TestComposeReport::dateLines_data()
         << us << QDate(1980, 1, 5) << u"1/5/1980"_s << u"January 5, 1980"_s;
     QTest::newRow("US, last day of 2019")
         << us << QDate(2019, 12, 31) << u"12/31/2019"_s << u"December 31, 2019"_s;
+    QTest::newRow("US, first day of 1900")
+        << us << QDate(1900, 1, 1) << u"1/1/1900"_s << u"January 1, 1900"_s;
+    QTest::newRow("German, last day of 2100")
+        << german << QDate(2100, 12, 31) << u"31.12.2100"_s << u"December 31, 2100"_s;
     QTest::newRow("German") << german << QDate(1980, 1, 12) << u"12.01.1980"_s
                             << u"January 12, 1980"_s;
     QTest::newRow("British") << british << QDate(1936, 2, 3) << u"03/02/1936"_s

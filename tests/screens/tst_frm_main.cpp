@@ -90,13 +90,15 @@ void TestFrmMain::loadsWithItsDesign()
     QCOMPARE(days->itemText(30), u"31"_s);
     QCOMPARE(months->count(), 12);
     QCOMPARE(months->itemText(8), u"September"_s);
-    QCOMPARE(years->count(), 84);
-    QCOMPARE(years->itemText(0), u"1936"_s);
-    QCOMPARE(years->itemText(83), u"2019"_s);
-    for (QComboBox *list : {days, months, years}) {
-        QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(years->count(), 201);
+    for (int i = 0; i < years->count(); ++i)
+        QCOMPARE(years->itemText(i), QString::number(1900 + i));
+    for (QComboBox *list : {days, months, years})
         QVERIFY(!list->isEditable());
-    }
+    // The screen opens on 1 January 1936.
+    QCOMPARE(days->currentIndex(), 0);
+    QCOMPARE(months->currentIndex(), 0);
+    QCOMPARE(years->currentText(), u"1936"_s);
     for (const char *option : {"optSex_0", "optSex_1", "optOptions_0", "optOptions_1"})
         QVERIFY(!m.child<QRadioButton>(option)->isChecked());
     QCOMPARE(m.child<QRadioButton>("optSex_0")->text(), u"Male"_s);
@@ -146,6 +148,16 @@ void TestFrmMain::checksEntriesInOrder_data()
     QTest::newRow("31 Feb 1996") << "Ann" << 0 << 1 << "31"
                                  << "February"
                                  << "1996" << feb << "";
+    // The Gregorian rule: a century year is a leap year only when it divides by 400.
+    QTest::newRow("29 Feb 1900") << "Ann" << 1 << 0 << "29"
+                                 << "February"
+                                 << "1900" << feb << "";
+    QTest::newRow("29 Feb 2100") << "Ann" << 1 << 1 << "29"
+                                 << "February"
+                                 << "2100" << feb << "";
+    QTest::newRow("30 Feb 2096") << "Ann" << 0 << 0 << "30"
+                                 << "February"
+                                 << "2096" << feb << "";
     QTest::newRow("31 Apr") << "Ann" << 0 << 1 << "31"
                             << "April"
                             << "1980" << thirty << "";
@@ -166,6 +178,21 @@ void TestFrmMain::checksEntriesInOrder_data()
     QTest::newRow("29 Feb 2000 ok") << "Ann" << 0 << 1 << "29"
                                     << "February"
                                     << "2000"
+                                    << ""
+                                    << "";
+    QTest::newRow("29 Feb 1904 ok") << "Ann" << 1 << 0 << "29"
+                                    << "February"
+                                    << "1904"
+                                    << ""
+                                    << "";
+    QTest::newRow("29 Feb 2096 ok") << "Ann" << 0 << 1 << "29"
+                                    << "February"
+                                    << "2096"
+                                    << ""
+                                    << "";
+    QTest::newRow("28 Feb 2100 ok") << "Ann" << 1 << 0 << "28"
+                                    << "February"
+                                    << "2100"
                                     << ""
                                     << "";
     QTest::newRow("31 May ok") << "Ann" << 1 << 1 << "31"
@@ -234,6 +261,22 @@ void TestFrmMain::proceedStoresBirthDetailsAndReading_data()
                                          << "December"
                                          << "2019" << QDate(2019, 12, 31) << "Earth"
                                          << "Pig";
+    QTest::newRow("Chinese 1 Feb 1900") << 0 << "1"
+                                        << "February"
+                                        << "1900" << QDate(1900, 2, 1) << "Metal"
+                                        << "Rat";
+    QTest::newRow("Chinese 12 Mar 2021") << 0 << "12"
+                                         << "March"
+                                         << "2021" << QDate(2021, 3, 12) << "Metal"
+                                         << "Ox";
+    QTest::newRow("Chinese 31 Dec 2100") << 0 << "31"
+                                         << "December"
+                                         << "2100" << QDate(2100, 12, 31) << "Metal"
+                                         << "Monkey";
+    QTest::newRow("star 31 Dec 2100") << 1 << "31"
+                                      << "December"
+                                      << "2100" << QDate(2100, 12, 31) << "Capricorn"
+                                      << "Earth";
     QTest::newRow("star 1 Jan 1936") << 1 << "1"
                                      << "January"
                                      << "1936" << QDate(1936, 1, 1) << "Capricorn"

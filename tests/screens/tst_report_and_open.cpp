@@ -63,6 +63,8 @@ private slots:
     void openChoosesReadingByExtension_data();
     void openChoosesReadingByExtension();
     void openOfUnreadableRecordStopsAtTheChecks();
+    void openReadsEveryYearOfTheList_data();
+    void openReadsEveryYearOfTheList();
     void savedRecordOpensOntoTheSameReading();
 
 private:
@@ -288,6 +290,73 @@ void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
     fresh.cmdOpen_Click();
     QCOMPARE(reading.birthDetails.Month, u"January"_s);
     QCOMPARE(reading.starReading.Sign, u"Capricorn"_s);
+}
+
+void TestReportAndOpen::openReadsEveryYearOfTheList_data()
+{
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QDate>("born"); // the date the reading is made for
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("animal");
+
+    QTest::newRow("first day of the list") << "1"
+                                           << "January"
+                                           << "1900" << QDate(1900, 1, 1) << "Earth"
+                                           << "Pig";
+    QTest::newRow("1 Feb 1900") << "1"
+                                << "February"
+                                << "1900" << QDate(1900, 2, 1) << "Metal"
+                                << "Rat";
+    QTest::newRow("older record, 1936") << "1"
+                                        << "January"
+                                        << "1936" << QDate(1936, 1, 1) << "Wood"
+                                        << "Pig";
+    QTest::newRow("older record, 2019") << "31"
+                                        << "December"
+                                        << "2019" << QDate(2019, 12, 31) << "Earth"
+                                        << "Pig";
+    QTest::newRow("12 Mar 2021") << "12"
+                                 << "March"
+                                 << "2021" << QDate(2021, 3, 12) << "Metal"
+                                 << "Ox";
+    QTest::newRow("last day of the list") << "31"
+                                          << "December"
+                                          << "2100" << QDate(2100, 12, 31) << "Metal"
+                                          << "Monkey";
+    // A year the list does not hold leaves the year the screen opened on.
+    QTest::newRow("1899 not in the list") << "5"
+                                          << "March"
+                                          << "1899" << QDate(1936, 3, 5) << "Fire"
+                                          << "Rat";
+}
+
+void TestReportAndOpen::openReadsEveryYearOfTheList()
+{
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QDate, born);
+    QFETCH(QString, element);
+    QFETCH(QString, animal);
+
+    const QString path = folder.filePath(u"born.chi"_s);
+    QVERIFY(WriteSavedRecord(path, {u"Di"_s, u"Female"_s, day, month, year, {}}).ok());
+    CurrentReading reading;
+    FakePlatformServices services;
+    FrmMain screen(reading, services);
+    QSignalSpy accepted(&screen, &FrmMain::proceedAccepted);
+    services.fileAnswers.push_back(path);
+    screen.cmdOpen_Click();
+
+    QVERIFY(services.messages.isEmpty());
+    QCOMPARE(accepted.size(), 1);
+    QCOMPARE(reading.birthDetails.DateOfBirth, born);
+    QCOMPARE(reading.birthDetails.Year, QString::number(born.year()));
+    QCOMPARE(reading.chineseReading.Element, element);
+    QCOMPARE(reading.chineseReading.Animal, animal);
+    QVERIFY(!reading.chineseReading.ElementText.isEmpty());
 }
 
 void TestReportAndOpen::savedRecordOpensOntoTheSameReading()

@@ -100,8 +100,10 @@ void TestResultScreens::titleRule()
 void TestResultScreens::chineseScreenShowsTheReading_data()
 {
     QTest::addColumn<QDate>("born");
+    QTest::newRow("1900") << QDate(1900, 1, 1);
     QTest::newRow("1936") << QDate(1936, 1, 1);
     QTest::newRow("2019") << QDate(2019, 12, 31);
+    QTest::newRow("2100") << QDate(2100, 12, 31);
     QTest::newRow("leap day") << QDate(1996, 2, 29);
 }
 
