@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
