@@ -34,6 +34,12 @@ void TestChineseSign::findsYearOfDate_data()
                                  << "Rat";
     QTest::newRow("1 Feb 1900") << QDate(1900, 2, 1) << "Metal"
                                 << "Rat";
+    // The new moon of 3 February 1916 fell at 23:51 Beijing mean time, by
+    // which the calendar was reckoned until 1929 (00:05 on the 4th at UTC+8).
+    QTest::newRow("2 Feb 1916") << QDate(1916, 2, 2) << "Wood"
+                                << "Rabbit";
+    QTest::newRow("3 Feb 1916") << QDate(1916, 2, 3) << "Fire"
+                                << "Dragon";
     // The lunar new year of 1936 fell on 24 January.
     QTest::newRow("1 Jan 1936") << QDate(1936, 1, 1) << "Wood"
                                 << "Pig";

@@ -245,7 +245,9 @@ struct Calendar {
             const double ut = toUniversal(newMoon(k));
             months.push_back({ut, chinaDay(ut)});
         }
-        for (int year = firstYear; year <= lastYear + 1; ++year) {
+        // From the March of the year before, so that the January and February
+        // terms of the first year are there too.
+        for (int year = firstYear - 1; year <= lastYear + 1; ++year) {
             for (int n = 0; n < 12; ++n) {
                 const double longitude = 30.0 * n;
                 // The Sun reaches longitude 0 near 20 March; 30 degrees a month on.
