@@ -403,8 +403,9 @@ struct ChineseYear {
 
 void printDetails(const Calendar &calendar)
 {
-    std::printf("year  new year    new moon (China)  solstice (China)  leap month of the sui "
-                "before  days\n");
+    // The leap month is that of the solar year from the solstice shown, so
+    // of the Chinese year in that row ("after 8": a leap eighth month).
+    std::printf("year  new year    new moon (China)  solstice (China)  leap month  days\n");
     for (int y = FirstYear; y <= LastYear; ++y) {
         const NewYear ny = newYear(calendar, y);
         const NewYear next = newYear(calendar, y + 1);
