@@ -403,8 +403,9 @@ struct ChineseYear {
 
 void printDetails(const Calendar &calendar)
 {
-    // The leap month is that of the solar year from the solstice shown, so
-    // of the Chinese year in that row ("after 8": a leap eighth month).
+    // The leap month is that of the solar year from the solstice shown ("after
+    // 8": a leap eighth month). A leap eleventh or twelfth month comes before
+    // the row's new year, so it lengthens the year before (2033 by 2034's).
     std::printf("year  new year    new moon (China)  solstice (China)  leap month  days\n");
     for (int y = FirstYear; y <= LastYear; ++y) {
         const NewYear ny = newYear(calendar, y);
