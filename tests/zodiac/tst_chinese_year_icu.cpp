@@ -150,6 +150,8 @@ void TestChineseYearIcu::everyDayAgreesWithIcu()
         }
     }
     QCOMPARE(mismatches, 0);
+    // The last row ends on the eve of ICU's next new year.
+    QVERIFY(icu.yearOf(last.addDays(1)).extended != icu.yearOf(last).extended);
 
     // The same, told as new years' days: ICU's list with the listed years
     // put back to the table's dates is the list of the table's rows.
