@@ -94,20 +94,12 @@ void FrmReport::cmdPrint_Click()
     cursor.clearSelection();
     ui->RTB->setTextCursor(cursor);
 
-    switch (services.print(*ui->RTB->document())) {
-    case PrintOutcome::Printed:
-        return;
-    case PrintOutcome::NoPrinter:
+    // Whether a printer or a dialog is used is the services' business; a
+    // cancelled dialog is the user's own choice and needs no word.
+    const PrintResult result = services.print(this, *ui->RTB->document());
+    if (result.outcome == PrintOutcome::Failed)
         services.showMessage(this, MessageIcon::Critical,
-                             QStringLiteral("The report was not printed: no printer is set up "
-                                            "on this computer."));
-        return;
-    case PrintOutcome::Failed:
-        services.showMessage(this, MessageIcon::Critical,
-                             QStringLiteral("The report was not printed: the printer could "
-                                            "not be reached."));
-        return;
-    }
+                             QStringLiteral("The report was not printed.\n%1").arg(result.reason));
 }
 
 } // namespace zodiquill

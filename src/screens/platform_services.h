@@ -22,7 +22,13 @@ struct FileDialogRequest {
     QString defaultSuffix;
 };
 
-enum class PrintOutcome { Printed, NoPrinter, Failed };
+// What became of a print: sent to a printer or written to a file, left by the
+// user in the print dialog, or failed, with a reason the user can act on.
+enum class PrintOutcome { Printed, Cancelled, Failed };
+struct PrintResult {
+    PrintOutcome outcome = PrintOutcome::Printed;
+    QString reason;
+};
 
 // Everything that blocks, leaves the process or depends on the world outside:
 // the program reaches these only through this interface, so the screens and
@@ -41,8 +47,10 @@ public:
 
     // Hands the address to the user's browser and returns at once.
     virtual void openUrl(const QUrl &url) = 0;
-    // Prints the whole document on the default printer, without a dialog.
-    virtual PrintOutcome print(const QTextDocument &document) = 0;
+    // Prints the whole document at once on the default printer, without a
+    // dialog. Where there is no default printer, the user chooses a printer
+    // or a PDF file in the print dialog instead.
+    virtual PrintResult print(QWidget *parent, const QTextDocument &document) = 0;
 
     virtual QDate today() = 0;
     // Per-user settings store. A missing value reads as an empty text;

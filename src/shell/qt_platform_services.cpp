@@ -9,12 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextDocument>
 
 namespace zodiquill {
 
@@ -86,27 +82,14 @@ void QtPlatformServices::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
-PrintOutcome printDocument(const QTextDocument &document, QPrinter &printer)
+PrintResult QtPlatformServices::print(QWidget *parent, const QTextDocument &document)
 {
-    // QTextDocument::print reports nothing; a painter that cannot begin is the
-    // one sign that the printer is not there.
-    {
-        QPainter probe;
-        if (!probe.begin(&printer))
-            return PrintOutcome::Failed;
-        probe.end();
-    }
-    document.print(&printer);
-    return printer.printerState() == QPrinter::Error ? PrintOutcome::Failed : PrintOutcome::Printed;
+    return printReport(document, parent, choosePrinter);
 }
 
-PrintOutcome QtPlatformServices::print(const QTextDocument &document)
+void QtPlatformServices::replacePrintDialog(ChoosePrinter choose)
 {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull())
-        return PrintOutcome::NoPrinter;
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    return printDocument(document, printer);
+    choosePrinter = choose ? std::move(choose) : ChoosePrinter(runPrintDialog);
 }
 
 QDate QtPlatformServices::today()

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "printing/report_printing.h"
 #include "screens/platform_services.h"
 
 #include <QLockFile>
 #include <QRandomGenerator>
 
 #include <memory>
-
-class QPrinter;
 
 namespace zodiquill {
 
@@ -22,7 +21,7 @@ public:
     QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override;
     QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override;
     void openUrl(const QUrl &url) override;
-    PrintOutcome print(const QTextDocument &document) override;
+    PrintResult print(QWidget *parent, const QTextDocument &document) override;
     QDate today() override;
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
@@ -30,13 +29,14 @@ public:
     float randomUnit() override;
     void quit() override;
 
+    // Stands in for the print dialog, so that tests can choose a printer or
+    // a file without a window; an empty one brings back Qt's dialog.
+    void replacePrintDialog(ChoosePrinter choose);
+
 private:
+    ChoosePrinter choosePrinter = runPrintDialog;
     std::unique_ptr<QLockFile> instanceLock;
     QRandomGenerator random;
 };
-
-// Prints the whole document on the given printer; shared by the default
-// printer and by PDF output.
-PrintOutcome printDocument(const QTextDocument &document, QPrinter &printer);
 
 } // namespace zodiquill

@@ -183,18 +183,23 @@ void TestReportAndOpen::nameThatCannotBeStoredIsRefused()
 void TestReportAndOpen::printReportsWhatHappened_data()
 {
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<bool>("message");
-    QTest::newRow("printed") << int(PrintOutcome::Printed) << false;
-    QTest::newRow("no printer") << int(PrintOutcome::NoPrinter) << true;
-    QTest::newRow("failed") << int(PrintOutcome::Failed) << true;
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("message"); // empty: no message at all
+    QTest::newRow("printed") << int(PrintOutcome::Printed) << QString() << QString();
+    QTest::newRow("dialog cancelled") << int(PrintOutcome::Cancelled) << QString() << QString();
+    QTest::newRow("failed") << int(PrintOutcome::Failed)
+                            << u"The printer \"Office\" is not accepting jobs: out of paper."_s
+                            << u"The report was not printed.\nThe printer \"Office\" is not "
+                               "accepting jobs: out of paper."_s;
 }
 
 void TestReportAndOpen::printReportsWhatHappened()
 {
     QFETCH(int, outcome);
-    QFETCH(bool, message);
+    QFETCH(QString, reason);
+    QFETCH(QString, message);
     FakePlatformServices services;
-    services.printOutcome = PrintOutcome(outcome);
+    services.printResult = {PrintOutcome(outcome), reason};
     const CurrentReading reading = ceciliasReading();
     FrmReport report(ReadingKind::Chinese, reading, services);
     auto *view = report.findChild<QTextEdit *>(u"RTB"_s);
@@ -202,9 +207,10 @@ void TestReportAndOpen::printReportsWhatHappened()
     report.cmdPrint_Click();
 
     QCOMPARE(services.printedTexts, QStringList{view->toPlainText()});
+    QCOMPARE(services.printParents, QList<const QWidget *>{&report});
     QVERIFY(!view->textCursor().hasSelection());
-    QCOMPARE(services.messages.size(), message ? 1 : 0);
-    if (message)
+    QCOMPARE(services.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty())
         QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
 }
 

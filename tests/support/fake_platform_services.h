@@ -28,12 +28,13 @@ public:
     QList<FileDialogRequest> saveRequests;
     QList<QUrl> openedUrls;
     QStringList printedTexts;
+    QList<const QWidget *> printParents; // the window a print dialog would belong to
     int quitCount = 0;
 
     // Answers.
     std::deque<bool> yesNoAnswers;
     std::deque<QString> fileAnswers; // an empty text cancels the dialog
-    PrintOutcome printOutcome = PrintOutcome::Printed;
+    PrintResult printResult;
     QDate todayDate{2026, 12, 13};
     QMap<QString, QString> settings;
     bool settingsReadable = true;
@@ -68,10 +69,11 @@ public:
         if (whenUrlOpened)
             whenUrlOpened();
     }
-    PrintOutcome print(const QTextDocument &document) override
+    PrintResult print(QWidget *parent, const QTextDocument &document) override
     {
+        printParents.append(parent);
         printedTexts.append(document.toPlainText());
-        return printOutcome;
+        return printResult;
     }
     QDate today() override { return todayDate; }
     std::optional<QString> readSetting(const QString &key) override

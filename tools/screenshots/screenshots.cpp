@@ -5,18 +5,17 @@
 // Usage: screenshots <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
 
 #include "content/fill_reading.h"
+#include "printing/report_printing.h"
 #include "screens/frm_about.h"
 #include "screens/frm_chinese_sign_details.h"
 #include "screens/frm_main.h"
 #include "screens/frm_report.h"
 #include "screens/frm_star_sign_details.h"
 #include "screens/platform_services.h"
-#include "shell/qt_platform_services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -36,12 +35,11 @@ public:
     QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
     void openUrl(const QUrl &) override {}
-    PrintOutcome print(const QTextDocument &document) override
+    PrintResult print(QWidget *, const QTextDocument &document) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        return printDocument(document, printer);
+        if (printReportToFile(document, pdfPath))
+            return {};
+        return {PrintOutcome::Failed, pdfPath};
     }
     QDate today() override { return QDate(2026, 12, 13); }
     std::optional<QString> readSetting(const QString &) override { return QString(); }
