@@ -11,6 +11,10 @@ packages=(
     dpkg-dev file desktop-file-utils appstream
     libbenchmark-dev time
     libicu-dev
+    # Printing sends jobs through libcups; the print tests run a scheduler
+    # of their own and read the PDFs it received.
+    libcups2-dev
+    cups-daemon cups-client poppler-utils
 )
 
 missing=()

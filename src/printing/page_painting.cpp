@@ -3,11 +3,38 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
 
 namespace zodiquill {
+
+namespace {
+
+// Paints the lines whose top lies on the page, each on one page only. The
+// layout moves a line that would cross the foot of a page to the top of the
+// next; drawing whole blocks under a clip would also leave such lines,
+// unseen, in the text of the neighbouring page.
+void paintPage(QPainter &painter, const QTextDocument &document, qreal top, qreal height)
+{
+    // Line positions are kept to a 64th of a device pixel.
+    constexpr qreal Slack = 1;
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const qreal y = origin.y() + line.y();
+            if (y >= top - Slack && y < top + height - Slack)
+                line.draw(&painter, origin - QPointF(0, top));
+        }
+    }
+}
+
+} // namespace
 
 bool paintDocument(const QTextDocument &source, QPagedPaintDevice &device)
 {
@@ -26,20 +53,12 @@ bool paintDocument(const QTextDocument &source, QPagedPaintDevice &device)
 
     // Every run has its own colour; text without one prints black whatever
     // the screen's palette is.
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-
+    painter.setPen(Qt::black);
     const int pages = document->pageCount();
     for (int index = 0; index < pages; ++index) {
         if (index > 0 && !device.newPage())
             return false;
-        const QRectF shown(0, index * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -shown.top());
-        painter.setClipRect(shown);
-        context.clip = shown;
-        document->documentLayout()->draw(&painter, context);
-        painter.restore();
+        paintPage(painter, *document, index * page.height(), page.height());
     }
     return painter.end();
 }
