@@ -19,6 +19,11 @@ install(TARGETS zodiquill
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
     COMPONENT Runtime)
 
+# Printing, loaded by the program when the user first prints.
+install(TARGETS zodiquill_print
+    LIBRARY DESTINATION "${ZODIQUILL_PRINT_MODULE_INSTALL_DIR}"
+    COMPONENT Runtime)
+
 install(FILES "${_packaging_dir}/${ZODIQUILL_APP_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
     COMPONENT Runtime)
@@ -65,6 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # at run time, so they are listed here: the SVG image and icon-engine plugins
 # (the window icon) are in libqt6svg6. The xcb platform plugin and the JPEG
 # plugin (star-sign pictures) ship in libqt6gui6, which the binary links.
+# The printing module is scanned like the binary (libqt6printsupport6, libcups2).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Runs the program as a native Wayland client; without it a Wayland session

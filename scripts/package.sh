@@ -36,6 +36,7 @@ dpkg-deb -x "$deb" "$work/root"
 # Exactly these files, nothing else (no tests, no tools).
 expected=(
     "usr/bin/zodiquill"
+    "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zodiquill/zodiquill-print.so"
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -52,7 +53,7 @@ fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for need in libqt6widgets6 libqt6gui6 libqt6svg6; do
+for need in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libcups2; do
     if ! grep -Eq "(^|, )$need( |,|$)" <<<"$depends"; then
         echo "the package does not depend on $need" >&2
         exit 1

@@ -1,5 +1,6 @@
 #include "qt_platform_services.h"
 
+#include "print_module_loader.h"
 #include "screens/window_conventions.h"
 
 #include <QApplication>
@@ -84,12 +85,18 @@ void QtPlatformServices::openUrl(const QUrl &url)
 
 PrintResult QtPlatformServices::print(QWidget *parent, const QTextDocument &document)
 {
-    return printReport(document, parent, choosePrinter);
+    // Printing brings in Qt's print support and libcups: loaded on first use.
+    QString why;
+    ReportPrinter *printer = loadReportPrinter(printModuleFolders(), why);
+    if (!printer)
+        return {PrintOutcome::Failed,
+                QStringLiteral("The printing module could not be loaded. %1").arg(why)};
+    return printer->print(document, parent, choosePrinter);
 }
 
 void QtPlatformServices::replacePrintDialog(ChoosePrinter choose)
 {
-    choosePrinter = choose ? std::move(choose) : ChoosePrinter(runPrintDialog);
+    choosePrinter = std::move(choose);
 }
 
 QDate QtPlatformServices::today()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/report_printing.h"
+#include "printing/report_printer.h"
 #include "screens/platform_services.h"
 
 #include <QLockFile>
@@ -34,7 +34,7 @@ public:
     void replacePrintDialog(ChoosePrinter choose);
 
 private:
-    ChoosePrinter choosePrinter = runPrintDialog;
+    ChoosePrinter choosePrinter; // empty: Qt's print dialog
     std::unique_ptr<QLockFile> instanceLock;
     QRandomGenerator random;
 };

@@ -5,6 +5,7 @@
 #include "../support/private_cups.h"
 #include "content/fill_reading.h"
 #include "screens/frm_report.h"
+#include "shell/print_module_loader.h"
 #include "shell/qt_platform_services.h"
 
 #include <QCoreApplication>
@@ -247,6 +248,8 @@ private slots:
     void withoutDefaultPrinterTheUserChooses_data();
     void withoutDefaultPrinterTheUserChooses();
     void withoutSchedulerTheDialogStillOffersAFile();
+    void moduleThatCannotLoadIsReported_data();
+    void moduleThatCannotLoadIsReported();
 
 private:
     PrintResult print(QtPlatformServices &services, FrmReport &report);
@@ -490,6 +493,32 @@ void TestPrinting::withoutSchedulerTheDialogStillOffersAFile()
     QCOMPARE(print(services, report).outcome, PrintOutcome::Printed);
     QCOMPARE(asked, 1);
     verifyPrintedReport(file, *report.findChild<QTextEdit *>(u"RTB"_s)->document(), 1);
+}
+
+void TestPrinting::moduleThatCannotLoadIsReported_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no module file at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << u"zodiquill-print.so is missing from %1."_s;
+    QTest::newRow("not a library") << QByteArray("#!/bin/sh\n") << u"%1/zodiquill-print.so"_s;
+}
+
+void TestPrinting::moduleThatCannotLoadIsReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir empty;
+    if (!content.isEmpty()) {
+        QFile file(empty.filePath(u"zodiquill-print.so"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QString error;
+    QCOMPARE(loadReportPrinter({empty.path()}, error), nullptr);
+    QVERIFY2(error.contains(reason.arg(empty.path())), qPrintable(error));
+
+    // The program's own folders hold the module that every print here used.
+    QVERIFY(loadReportPrinter(printModuleFolders(), error));
 }
 
 QTEST_MAIN(TestPrinting)

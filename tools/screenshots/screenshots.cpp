@@ -5,13 +5,13 @@
 // Usage: screenshots <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
 
 #include "content/fill_reading.h"
-#include "printing/report_printing.h"
 #include "screens/frm_about.h"
 #include "screens/frm_chinese_sign_details.h"
 #include "screens/frm_main.h"
 #include "screens/frm_report.h"
 #include "screens/frm_star_sign_details.h"
 #include "screens/platform_services.h"
+#include "shell/print_module_loader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,9 +37,11 @@ public:
     void openUrl(const QUrl &) override {}
     PrintResult print(QWidget *, const QTextDocument &document) override
     {
-        if (printReportToFile(document, pdfPath))
+        QString why;
+        ReportPrinter *printer = loadReportPrinter(printModuleFolders(), why);
+        if (printer && printer->printToFile(document, pdfPath))
             return {};
-        return {PrintOutcome::Failed, pdfPath};
+        return {PrintOutcome::Failed, why};
     }
     QDate today() override { return QDate(2026, 12, 13); }
     std::optional<QString> readSetting(const QString &) override { return QString(); }

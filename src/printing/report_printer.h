@@ -1,0 +1,38 @@
+#pragma once
+
+#include "screens/platform_services.h"
+
+#include <QtPlugin>
+
+#include <functional>
+
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace zodiquill {
+
+// Lets the user choose where the report goes, on a printer set up for the
+// report's paper; false when the user cancels.
+using ChoosePrinter = std::function<bool(QPrinter &printer, QWidget *parent)>;
+
+// The printing of reports. It lives in a module of its own that the program
+// loads when the user first prints, so that Qt's print support and the CUPS
+// library cost nothing at start-up.
+class ReportPrinter {
+public:
+    virtual ~ReportPrinter() = default;
+
+    // Prints the whole document at once on the user's default printer, as
+    // one job and without a dialog. Where there is no default printer,
+    // choose (Qt's print dialog when empty) picks a printer or a file.
+    virtual PrintResult print(const QTextDocument &document, QWidget *parent,
+                              const ChoosePrinter &choose) = 0;
+    // Writes the PDF that the default printer would be sent.
+    virtual bool printToFile(const QTextDocument &document, const QString &path) = 0;
+};
+
+} // namespace zodiquill
+
+#define ZodiquillReportPrinter_iid "io.github.zodiquill.Zodiquill.ReportPrinter/1"
+Q_DECLARE_INTERFACE(zodiquill::ReportPrinter, ZodiquillReportPrinter_iid)
