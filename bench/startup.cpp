@@ -1,7 +1,6 @@
-// Zodiquill's real start-up (single-instance check, update reminder, main
-// screen, promotional label) through the shell library, ending the program
-// right after the main screen's first paint. It does what src/shell/main.cpp
-// does (keep the two in step), plus that one watch, and takes no arguments.
+// Zodiquill's real start-up, the very function the program runs, ending the
+// program right after the main screen's first paint: the benchmark adds only
+// that watch.
 //
 // Run it only with XDG_CONFIG_HOME and XDG_RUNTIME_DIR pointing at folders of
 // its own (bench/run makes temporary ones): it stores the reminder's date and
@@ -10,12 +9,12 @@
 #include "first_paint.h"
 #include "screens/frm_main.h"
 #include "shell/navigator.h"
-#include "shell/qt_platform_services.h"
-#include "shell/start_up.h"
+#include "shell/program.h"
 
-#include <QApplication>
+#include <QtGlobal>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -27,20 +26,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zodiquill.Zodiquill"));
-    zodiquill::QtPlatformServices services;
-    zodiquill::CurrentReading reading;
-    zodiquill::Navigator navigator(reading, services);
-
-    // Installed before start-up so no paint of the main screen can be missed.
-    zodiquill::bench::AfterFirstPaint end(
-        [](QObject *o) { return qobject_cast<zodiquill::FrmMain *>(o) != nullptr; },
-        [&navigator] { navigator.EndProgram(); });
-
-    if (!zodiquill::startUp(navigator, services)) {
-        std::fputs("bench-startup: another instance holds the lock\n", stderr);
-        return 1;
-    }
-    return QApplication::exec();
+    std::unique_ptr<zodiquill::bench::AfterFirstPaint> end;
+    return zodiquill::runProgram(argc, argv, [&end](zodiquill::Navigator &navigator) {
+        // Installed before start-up so no paint of the main screen can be missed.
+        end = std::make_unique<zodiquill::bench::AfterFirstPaint>(
+            [](QObject *o) { return qobject_cast<zodiquill::FrmMain *>(o) != nullptr; },
+            [&navigator] { navigator.EndProgram(); });
+    });
 }

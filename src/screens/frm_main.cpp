@@ -10,6 +10,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 namespace zodiquill {
 
@@ -35,6 +39,8 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
     applyBaseFont(*this);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // A saved record dropped from the file manager opens like Open does.
+    setAcceptDrops(true);
 
     optSex = new QButtonGroup(this);
     optSex->addButton(ui->optSex_0, 0);
@@ -135,15 +141,24 @@ void FrmMain::cmdOpen_Click()
     const QString path = services.chooseFileToOpen(this, request);
     if (path.isEmpty())
         return;
+    openRecord(path);
+}
 
+std::optional<ReadingKind> FrmMain::recordKind(const QString &path)
+{
     // The extension alone tells the kind of reading, compared exactly.
     const QString extension = path.right(3);
-    ReadingKind kind;
-    if (extension == QLatin1StringView("chi")) {
-        kind = ReadingKind::Chinese;
-    } else if (extension == QLatin1StringView("str")) {
-        kind = ReadingKind::Star;
-    } else {
+    if (extension == QLatin1StringView("chi"))
+        return ReadingKind::Chinese;
+    if (extension == QLatin1StringView("str"))
+        return ReadingKind::Star;
+    return std::nullopt;
+}
+
+void FrmMain::openRecord(const QString &path)
+{
+    const std::optional<ReadingKind> kind = recordKind(path);
+    if (!kind) {
         services.showMessage(this, MessageIcon::Critical, QStringLiteral("Please Check The File."));
         return;
     }
@@ -159,9 +174,42 @@ void FrmMain::cmdOpen_Click()
     select(ui->cboDate, record.day);
     select(ui->cboMonth, record.month);
     select(ui->cboYear, record.year);
-    (kind == ReadingKind::Chinese ? ui->optOptions_0 : ui->optOptions_1)->setChecked(true);
+    (*kind == ReadingKind::Chinese ? ui->optOptions_0 : ui->optOptions_1)->setChecked(true);
 
     cmdProceed_Click();
+}
+
+namespace {
+
+// The one local file a drag carries, or an empty text.
+QString draggedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void FrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Only what the open command would take shows the drop cursor.
+    const QString path = draggedFile(event->mimeData());
+    if (!path.isEmpty() && recordKind(path))
+        event->acceptProposedAction();
+}
+
+void FrmMain::dropEvent(QDropEvent *event)
+{
+    const QString path = draggedFile(event->mimeData());
+    if (path.isEmpty() || !recordKind(path))
+        return;
+    event->acceptProposedAction();
+    // Opened once the drag has finished, so a message box or the hand-over to
+    // the result screen never runs inside the drag source's event handling.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openRecord(path); }, Qt::QueuedConnection);
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 
@@ -32,6 +33,11 @@ public:
 
     void cmdProceed_Click();
     void cmdOpen_Click();
+    // Opens a saved record as Open does once a file is chosen: the extension
+    // decides the kind, the record fills the screen, then Proceed runs.
+    void openRecord(const QString &path);
+    // The kind of reading a record path opens, by its last three characters.
+    static std::optional<ReadingKind> recordKind(const QString &path);
 
 signals:
     void proceedAccepted(zodiquill::ReadingKind kind);
@@ -40,6 +46,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     bool CheckBirthDetails();

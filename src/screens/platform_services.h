@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QTextDocument;
@@ -59,6 +60,12 @@ public:
     virtual bool writeSetting(const QString &key, const QString &value) = 0;
     // False when another instance of the program already holds the lock.
     virtual bool acquireSingleInstanceLock() = 0;
+    // Hands a saved reading's path to the instance that holds the lock; true
+    // once that instance has taken it.
+    virtual bool handRecordToRunningInstance(const QString &path) = 0;
+    // From now on, paths that later starts hand over reach `open`. Only the
+    // instance that holds the lock listens.
+    virtual void acceptHandedRecords(std::function<void(const QString &path)> open) = 0;
     // A uniform draw in [0, 1).
     virtual float randomUnit() = 0;
     // Ends the event loop and with it the process.

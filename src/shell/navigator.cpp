@@ -6,6 +6,7 @@
 #include "screens/frm_report.h"
 #include "screens/frm_star_sign_details.h"
 #include "screens/platform_services.h"
+#include "shell_log.h"
 #include "web_links.h"
 
 #include <QApplication>
@@ -68,8 +69,27 @@ FrmAbout *Navigator::showAbout(QWidget *over)
     return about;
 }
 
+void Navigator::openHandedRecord(const QString &path)
+{
+    if (ending)
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        // A report, the about box or a message is waiting for the user.
+        qCInfo(lcShell) << "busy, not opening" << path;
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    qCInfo(lcShell) << "opening handed-over record" << path;
+    FrmMain *screen = showMain();
+    screen->raise();
+    screen->activateWindow();
+    screen->openRecord(path);
+}
+
 void Navigator::handOver(QWidget *next)
 {
+    qCInfo(lcShell) << "showing" << next->objectName();
     QPointer<QWidget> previous = current;
     current = next;
     next->show();

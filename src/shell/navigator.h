@@ -31,6 +31,11 @@ public:
     FrmReport *showReport(ReadingKind kind, QWidget *over);
     FrmAbout *showAbout(QWidget *over);
 
+    // A saved reading that a later start of the program handed over: a fresh
+    // main screen comes to the front and opens it. While a modal window is
+    // open the path is dropped and that window comes to the front instead.
+    void openHandedRecord(const QString &path);
+
     // Closes every loaded screen and ends the program; nothing is asked or saved.
     void EndProgram();
 

@@ -1,6 +1,7 @@
 #include "qt_platform_services.h"
 
 #include "print_module_loader.h"
+#include "record_hand_over.h"
 #include "screens/window_conventions.h"
 
 #include <QApplication>
@@ -139,6 +140,29 @@ bool QtPlatformServices::acquireSingleInstanceLock()
     // Only another live instance keeps us out; a lock we cannot even write
     // (a broken runtime folder) must not keep the program from starting.
     return instanceLock->error() != QLockFile::LockFailedError;
+}
+
+QString QtPlatformServices::handOverSocket() const
+{
+    // Beside the lock, in a folder that is the user's own.
+    if (!instanceLock)
+        return {};
+    return handOverSocketPath(QFileInfo(instanceLock->fileName()).absolutePath());
+}
+
+bool QtPlatformServices::handRecordToRunningInstance(const QString &path)
+{
+    const QString socket = handOverSocket();
+    return !socket.isEmpty() && handRecordOver(socket, path);
+}
+
+void QtPlatformServices::acceptHandedRecords(std::function<void(const QString &path)> open)
+{
+    // Only the holder of the lock may replace a socket that is there.
+    if (!instanceLock || !instanceLock->isLocked() || handOverServer)
+        return;
+    handOverServer = std::make_unique<RecordHandOverServer>(std::move(open));
+    handOverServer->listen(handOverSocket());
 }
 
 float QtPlatformServices::randomUnit()

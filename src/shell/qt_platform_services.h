@@ -10,6 +10,8 @@
 
 namespace zodiquill {
 
+class RecordHandOverServer;
+
 // The platform services on the real desktop.
 class QtPlatformServices final : public PlatformServices {
 public:
@@ -26,6 +28,8 @@ public:
     std::optional<QString> readSetting(const QString &key) override;
     bool writeSetting(const QString &key, const QString &value) override;
     bool acquireSingleInstanceLock() override;
+    bool handRecordToRunningInstance(const QString &path) override;
+    void acceptHandedRecords(std::function<void(const QString &path)> open) override;
     float randomUnit() override;
     void quit() override;
 
@@ -34,8 +38,11 @@ public:
     void replacePrintDialog(ChoosePrinter choose);
 
 private:
+    QString handOverSocket() const;
+
     ChoosePrinter choosePrinter; // empty: Qt's print dialog
     std::unique_ptr<QLockFile> instanceLock;
+    std::unique_ptr<RecordHandOverServer> handOverServer;
     QRandomGenerator random;
 };
 

@@ -3,7 +3,11 @@
 #include "navigator.h"
 #include "screens/frm_main.h"
 #include "screens/platform_services.h"
+#include "shell_log.h"
 #include "update_reminder.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <cmath>
 
@@ -25,17 +29,67 @@ int CoBrand_Randomize(FrmMain &screen, PlatformServices &services)
     return number;
 }
 
-bool startUp(Navigator &navigator, PlatformServices &services)
+namespace {
+
+// Starts taking readings from later starts once the first window of the
+// program has been painted, so that a start never waits for the socket. It
+// watches every event until then; that is a handful.
+class ListenAfterFirstPaint final : public QObject {
+public:
+    ListenAfterFirstPaint(Navigator &navigator, PlatformServices &services)
+        : QObject(&navigator), navigator(navigator), services(services)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint has reached the screen.
+            QMetaObject::invokeMethod(
+                this, [this] { listen(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void listen()
+    {
+        Navigator &to = navigator;
+        services.acceptHandedRecords([&to](const QString &path) { to.openHandedRecord(path); });
+        qCInfo(lcShell) << "taking saved readings from later starts";
+        deleteLater();
+    }
+
+    Navigator &navigator;
+    PlatformServices &services;
+};
+
+} // namespace
+
+bool startUp(Navigator &navigator, PlatformServices &services, const QString &recordPath)
 {
     if (!services.acquireSingleInstanceLock()) {
+        // A double-click on a saved reading while the program runs: the
+        // running instance opens it, and this start ends quietly.
+        if (!recordPath.isEmpty() && services.handRecordToRunningInstance(recordPath)) {
+            qCInfo(lcShell) << "handed" << recordPath << "to the running instance";
+            return false;
+        }
         services.showMessage(nullptr, MessageIcon::Information,
                              QStringLiteral("Application is already running"));
         return false;
     }
+    new ListenAfterFirstPaint(navigator, services);
     // The generator was seeded from the clock when the services were made.
     UpdateReminder(services);
     FrmMain *main = navigator.showMain();
     CoBrand_Randomize(*main, services);
+    if (!recordPath.isEmpty()) {
+        qCInfo(lcShell) << "opening record" << recordPath;
+        main->openRecord(recordPath);
+    }
     return true;
 }
 

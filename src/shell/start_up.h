@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zodiquill {
 
 class FrmMain;
@@ -16,8 +18,11 @@ int coBrandNumber(float r);
 int CoBrand_Randomize(FrmMain &screen, PlatformServices &services);
 
 // The start-up sequence: refuse a second instance, run the update reminder,
-// show the main screen and draw its promotional label. False when this
-// instance must end at once.
-bool startUp(Navigator &navigator, PlatformServices &services);
+// show the main screen and draw its promotional label, then open the saved
+// reading at `recordPath` when one is given. A second instance given a
+// reading hands it to the running one and ends without a word. Once a window
+// has been painted, this instance takes readings from later starts. False
+// when this instance must end at once.
+bool startUp(Navigator &navigator, PlatformServices &services, const QString &recordPath = {});
 
 } // namespace zodiquill

@@ -30,6 +30,10 @@ public:
     QStringList printedTexts;
     QList<const QWidget *> printParents; // the window a print dialog would belong to
     int quitCount = 0;
+    QStringList handedRecords; // paths handed to a running instance
+    // Set once the program listens for records from later starts; a test
+    // calls it to hand one over.
+    std::function<void(const QString &)> handedRecordOpener;
 
     // Answers.
     std::deque<bool> yesNoAnswers;
@@ -40,6 +44,7 @@ public:
     bool settingsReadable = true;
     bool settingsWritable = true;
     bool instanceLockFree = true;
+    bool runningInstanceTakesRecords = true;
     std::deque<float> draws;
     // Called as a page is opened, to look at the program at that moment.
     std::function<void()> whenUrlOpened;
@@ -90,6 +95,15 @@ public:
         return true;
     }
     bool acquireSingleInstanceLock() override { return instanceLockFree; }
+    bool handRecordToRunningInstance(const QString &path) override
+    {
+        handedRecords.append(path);
+        return runningInstanceTakesRecords;
+    }
+    void acceptHandedRecords(std::function<void(const QString &)> open) override
+    {
+        handedRecordOpener = std::move(open);
+    }
     float randomUnit() override { return takeFront(draws, 0.0f); }
     void quit() override { ++quitCount; }
 

@@ -47,6 +47,8 @@ public:
     std::optional<QString> readSetting(const QString &) override { return QString(); }
     bool writeSetting(const QString &, const QString &) override { return true; }
     bool acquireSingleInstanceLock() override { return true; }
+    bool handRecordToRunningInstance(const QString &) override { return false; }
+    void acceptHandedRecords(std::function<void(const QString &)>) override {}
     float randomUnit() override { return 0.9f; }
     void quit() override {}
 };

@@ -1,0 +1,93 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+
+namespace zodiquill {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Options that QGuiApplication and QApplication read from the command line
+// themselves; they are accepted here so that they still reach Qt.
+constexpr const char *QtValueOptions[] = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "display",         "style",
+    "stylesheet",      "session",
+    "qwindowgeometry", "qwindowtitle",
+    "qwindowicon",     "geometry",
+    "title",           "name",
+    "visual",          "fontengine",
+};
+constexpr const char *QtFlagOptions[] = {"reverse", "sync", "nograb", "dograb", "widgetcount"};
+
+QString usageOf(const QCommandLineParser &parser)
+{
+    // Without an application object Qt does not know the program's name; the
+    // installed name is what the user types anyway.
+    QString text = parser.helpText();
+    const qsizetype options = text.indexOf(" [options]"_L1);
+    if (options >= 0)
+        text.replace(0, options, u"Usage: zodiquill"_s);
+    return text;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Gives a Chinese zodiac or Western star-sign reading from a name, a sex and\n"
+        "a date of birth. A saved reading (a .chi or .str file) given on the command\n"
+        "line opens at once; when Zodiquill is already running, it opens there."_s);
+    // Qt's options are single-dash words (-platform); so is -help.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows this help and exits."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s},
+                                     u"Shows the version of Zodiquill and exits."_s);
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), u"value"_s);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(
+        u"record"_s,
+        u"A saved reading to open: a .chi (Chinese zodiac) or .str (star sign) file."_s,
+        u"[record]"_s);
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.action = CommandLine::Action::Refuse;
+        result.text = u"zodiquill: %1\n\n%2"_s.arg(parser.errorText(), usageOf(parser));
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::Help;
+        result.text = usageOf(parser);
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Version;
+        result.text = u"zodiquill %1\n"_s.arg(QStringLiteral(ZODIQUILL_VERSION));
+        return result;
+    }
+    const QStringList records = parser.positionalArguments();
+    if (records.size() > 1) {
+        result.action = CommandLine::Action::Refuse;
+        result.text = u"zodiquill: give at most one saved reading.\n\n%1"_s.arg(usageOf(parser));
+        return result;
+    }
+    result.recordPath = records.value(0);
+    return result;
+}
+
+} // namespace zodiquill

@@ -1,0 +1,39 @@
+#include "program.h"
+
+#include "command_line.h"
+#include "navigator.h"
+#include "qt_platform_services.h"
+#include "start_up.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace zodiquill {
+
+int runProgram(int argc, char *argv[], const std::function<void(Navigator &)> &beforeStart)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::Start) {
+        std::FILE *out = commandLine.action == CommandLine::Action::Refuse ? stderr : stdout;
+        std::fputs(commandLine.text.toLocal8Bit().constData(), out);
+        return commandLine.exitStatus();
+    }
+
+    QApplication app(argc, argv);
+    // Lets the desktop match the window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zodiquill.Zodiquill"));
+    QtPlatformServices services;
+    CurrentReading reading;
+    Navigator navigator(reading, services);
+    if (beforeStart)
+        beforeStart(navigator);
+    if (!startUp(navigator, services, commandLine.recordPath))
+        return 0;
+    return QApplication::exec();
+}
+
+} // namespace zodiquill
