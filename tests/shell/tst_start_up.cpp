@@ -1,5 +1,7 @@
 #include "../support/fake_platform_services.h"
+#include "reports/saved_record.h"
 #include "reports/text_shift.h"
+#include "screens/frm_about.h"
 #include "screens/frm_main.h"
 #include "shell/navigator.h"
 #include "shell/qt_platform_services.h"
@@ -8,6 +10,7 @@
 #include "zodiac/short_date.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -51,6 +54,15 @@ private slots:
     void secondInstanceIsRefused();
     void reminderComesBeforeTheMainScreen();
     void lockOfAKilledInstanceDoesNotBlock();
+    void recordGivenAtStartOpens_data();
+    void recordGivenAtStartOpens();
+    void secondStartWithARecordHandsItOver_data();
+    void secondStartWithARecordHandsItOver();
+    void handedRecordOpensInAFreshMainScreen();
+    void handedRecordWaitsForAnOpenModalWindow();
+
+private:
+    QTemporaryDir records;
 };
 
 void TestStartUp::cleanup()
@@ -251,6 +263,142 @@ void TestStartUp::lockOfAKilledInstanceDoesNotBlock()
     QVERIFY(next.acquireSingleInstanceLock());
     QtPlatformServices third;
     QVERIFY(!third.acquireSingleInstanceLock());
+}
+
+void TestStartUp::recordGivenAtStartOpens_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("name"); // in the reading once it is computed
+
+    QTest::newRow(".chi") << u"ann.chi"_s << QStringList{} << u"frmChineseSignDetails"_s
+                          << u"Ann"_s;
+    QTest::newRow(".str") << u"ann.str"_s << QStringList{} << u"frmStarSignDetails"_s << u"Ann"_s;
+    QTest::newRow("capital letters")
+        << u"ann.CHI"_s << QStringList{u"Please Check The File."_s} << u"frmMain"_s << u""_s;
+    QTest::newRow("missing file") << u"gone.chi"_s << QStringList{u"Please Enter Your Name"_s}
+                                  << u"frmMain"_s << u""_s;
+}
+
+void TestStartUp::recordGivenAtStartOpens()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, screen);
+    QFETCH(QString, name);
+
+    QVERIFY(records.isValid());
+    const QString path = records.filePath(file);
+    if (!file.startsWith(u"gone"_s)) {
+        QVERIFY(WriteSavedRecord(path, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}})
+                    .ok());
+    }
+    CurrentReading reading;
+    FakePlatformServices services;
+    services.todayDate = Today;
+    Navigator navigator(reading, services);
+    QVERIFY(startUp(navigator, services, path));
+
+    QCOMPARE(services.messageTexts(), messages);
+    QCOMPARE(visibleWindows(), QStringList{screen});
+    QCOMPARE(reading.birthDetails.Name, name);
+    if (!name.isEmpty())
+        QCOMPARE(reading.birthDetails.DateOfBirth, QDate(1980, 3, 3));
+    QVERIFY(services.handedRecords.isEmpty());
+}
+
+void TestStartUp::secondStartWithARecordHandsItOver_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList refused{u"Application is already running"_s};
+    QTest::newRow("record taken") << u"/r/ann.chi"_s << true << QStringList{};
+    QTest::newRow("running one does not answer") << u"/r/ann.chi"_s << false << refused;
+    QTest::newRow("no record") << u""_s << true << refused;
+}
+
+void TestStartUp::secondStartWithARecordHandsItOver()
+{
+    QFETCH(QString, record);
+    QFETCH(bool, taken);
+    QFETCH(QStringList, messages);
+
+    CurrentReading reading;
+    FakePlatformServices services;
+    services.instanceLockFree = false;
+    services.runningInstanceTakesRecords = taken;
+    Navigator navigator(reading, services);
+    QVERIFY(!startUp(navigator, services, record));
+    QCOMPARE(services.messageTexts(), messages);
+    QCOMPARE(services.handedRecords, record.isEmpty() ? QStringList{} : QStringList{record});
+    QVERIFY(visibleWindows().isEmpty());
+    QVERIFY(services.settings.isEmpty()); // the reminder did not run
+    QVERIFY(!services.handedRecordOpener);
+}
+
+void TestStartUp::handedRecordOpensInAFreshMainScreen()
+{
+    QVERIFY(records.isValid());
+    const QString ann = records.filePath(u"ann.str"_s);
+    QVERIFY(WriteSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+    const QString bo = records.filePath(u"bo.chi"_s);
+    QVERIFY(WriteSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
+
+    CurrentReading reading;
+    FakePlatformServices services;
+    services.todayDate = Today;
+    Navigator navigator(reading, services);
+    QVERIFY(startUp(navigator, services));
+    // Later starts are heard only once the program is on the screen.
+    QVERIFY(!services.handedRecordOpener);
+    QVERIFY(QTest::qWaitForWindowExposed(navigator.currentScreen()));
+    QTRY_VERIFY(services.handedRecordOpener);
+
+    // Over a main screen with half-typed details: a fresh one opens the record.
+    QPointer<QWidget> typedOn = navigator.currentScreen();
+    typedOn->findChild<QLineEdit *>(u"txtName"_s)->setText(u"Half"_s);
+    services.handedRecordOpener(ann);
+    QCOMPARE(visibleWindows(), QStringList{u"frmStarSignDetails"_s});
+    QCOMPARE(reading.birthDetails.Name, u"Ann"_s);
+    QTRY_VERIFY(typedOn.isNull());
+
+    // Over a result screen.
+    services.handedRecordOpener(bo);
+    QCOMPARE(visibleWindows(), QStringList{u"frmChineseSignDetails"_s});
+    QCOMPARE(reading.birthDetails.Name, u"Bo"_s);
+
+    // A record the open command refuses leaves a fresh main screen with the message.
+    services.handedRecordOpener(records.filePath(u"notes.txt"_s));
+    QCOMPARE(services.messageTexts(), QStringList{u"Please Check The File."_s});
+    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QVERIFY(services.quitCount == 0);
+}
+
+void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
+{
+    QVERIFY(records.isValid());
+    const QString ann = records.filePath(u"ann.chi"_s);
+    QVERIFY(WriteSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+
+    CurrentReading reading;
+    FakePlatformServices services;
+    services.todayDate = Today;
+    Navigator navigator(reading, services);
+    QVERIFY(startUp(navigator, services, ann));
+    QWidget *result = navigator.currentScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QTRY_VERIFY(services.handedRecordOpener);
+    FrmAbout *about = navigator.showAbout(result);
+    QVERIFY(QApplication::activeModalWidget() == about);
+
+    services.handedRecordOpener(ann);
+    // Neither the result screen nor its about box is pulled away.
+    QCOMPARE(navigator.currentScreen(), result);
+    QVERIFY(about->isVisible());
+    QVERIFY(services.messages.isEmpty());
 }
 
 // Run as a child process by lockOfAKilledInstanceDoesNotBlock.

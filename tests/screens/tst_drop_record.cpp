@@ -1,0 +1,95 @@
+#include "../support/fake_platform_services.h"
+#include "reports/saved_record.h"
+#include "screens/frm_main.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+using zodiquill::testing::FakePlatformServices;
+
+class TestDropRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void droppedFileOpensLikeOpen_data();
+    void droppedFileOpensLikeOpen();
+
+private:
+    QTemporaryDir folder;
+};
+
+void TestDropRecord::droppedFileOpensLikeOpen_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<int>("kind"); // -1: the drop is refused
+
+    const auto file = [this](const QString &name) {
+        return QUrl::fromLocalFile(folder.filePath(name)).toString();
+    };
+    QTest::newRow(".chi") << QStringList{file(u"ann.chi"_s)} << int(ReadingKind::Chinese);
+    QTest::newRow(".str") << QStringList{file(u"ann.str"_s)} << int(ReadingKind::Star);
+    QTest::newRow(".txt") << QStringList{file(u"ann.txt"_s)} << -1;
+    QTest::newRow("capitals") << QStringList{file(u"ann.CHI"_s)} << -1;
+    QTest::newRow("two files") << QStringList{file(u"ann.chi"_s), file(u"ann.str"_s)} << -1;
+    QTest::newRow("a web address") << QStringList{u"https://example.com/ann.chi"_s} << -1;
+}
+
+void TestDropRecord::droppedFileOpensLikeOpen()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(int, kind);
+
+    QVERIFY(folder.isValid());
+    QList<QUrl> dropped;
+    for (const QString &url : urls) {
+        dropped.append(QUrl(url));
+        if (dropped.back().isLocalFile()) {
+            QVERIFY(WriteSavedRecord(dropped.back().toLocalFile(),
+                                     {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}})
+                        .ok());
+        }
+    }
+
+    CurrentReading reading;
+    FakePlatformServices services;
+    FrmMain screen(reading, services);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QSignalSpy accepted(&screen, &FrmMain::proceedAccepted);
+
+    QMimeData data;
+    data.setUrls(dropped);
+    const QPoint at = screen.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&screen, &enter);
+    QCOMPARE(enter.isAccepted(), kind >= 0);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&screen, &drop);
+    // The record is opened once the drop's own handling is over.
+    QCOMPARE(accepted.size(), 0);
+    QCoreApplication::processEvents();
+
+    QVERIFY(services.messages.isEmpty());
+    QVERIFY(services.openRequests.isEmpty()); // no file dialog
+    if (kind < 0) {
+        QCOMPARE(accepted.size(), 0);
+        QVERIFY(screen.findChild<QLineEdit *>(u"txtName"_s)->text().isEmpty());
+        return;
+    }
+    QCOMPARE(accepted.size(), 1);
+    QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind(kind));
+    QCOMPARE(reading.birthDetails.Name, u"Ann"_s);
+    QCOMPARE(reading.birthDetails.DateOfBirth, QDate(1980, 3, 3));
+}
+
+QTEST_MAIN(TestDropRecord)
+#include "tst_drop_record.moc"

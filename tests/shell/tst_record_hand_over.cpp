@@ -1,0 +1,220 @@
+#include "reports/saved_record.h"
+#include "shell/record_hand_over.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <future>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Reads a child's log until a line holds `needle`; false when the child ends
+// or stays silent first. Everything read is kept in `log`.
+bool waitForLog(QProcess &child, const QByteArray &needle, QByteArray &log)
+{
+    while (!log.contains(needle)) {
+        if (!child.waitForReadyRead(20000)) {
+            log += child.readAllStandardError();
+            return log.contains(needle);
+        }
+        log += child.readAllStandardError();
+    }
+    return true;
+}
+
+} // namespace
+
+class TestRecordHandOver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void pathArrivesWhole_data();
+    void pathArrivesWhole();
+    void badMessagesAreDropped_data();
+    void badMessagesAreDropped();
+    void clientThatStopsHalfWayIsDropped();
+    void leftoverSocketIsReplaced();
+    void nobodyListening();
+    void runningProgramTakesTheRecord();
+
+private:
+    QString socketPath() const { return handOverSocketPath(folder->path()); }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QStringList opened;
+};
+
+void TestRecordHandOver::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    opened.clear();
+}
+
+void TestRecordHandOver::pathArrivesWhole_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << u"/home/ann/ann.chi"_s;
+    QTest::newRow("spaces, accents, percent") << u"/home/ann/Cecília 100% sure.str"_s;
+    QTest::newRow("a line break in the name") << u"/tmp/two\nlines.chi"_s;
+    QTest::newRow("relative, made absolute") << u"saved/bo.str"_s;
+}
+
+void TestRecordHandOver::pathArrivesWhole()
+{
+    QFETCH(QString, path);
+    RecordHandOverServer server([this](const QString &p) { opened.append(p); });
+    QVERIFY(server.listen(socketPath()));
+
+    // The sender blocks, so it runs beside the event loop that serves it.
+    std::future<bool> sent =
+        std::async(std::launch::async, [this, path] { return handRecordOver(socketPath(), path); });
+    QTRY_COMPARE(opened.size(), 1);
+    QVERIFY(sent.get());
+    QCOMPARE(opened.front(), QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path));
+}
+
+void TestRecordHandOver::badMessagesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("too long, no line end") << QByteArray(HandOverMessageLimit + 100, 'a');
+    QTest::newRow("too long line")
+        << "open " + QByteArray(HandOverMessageLimit, 'a') + "\n" + QByteArray(1024, 'b');
+    QTest::newRow("another command") << QByteArray("delete /home/ann/ann.chi\n");
+    QTest::newRow("no command") << QByteArray("\n");
+}
+
+void TestRecordHandOver::badMessagesAreDropped()
+{
+    QFETCH(QByteArray, message);
+    RecordHandOverServer server([this](const QString &p) { opened.append(p); });
+    // Only the message itself, never the clock, may end these connections.
+    server.setClientTimeout(1h);
+    QVERIFY(server.listen(socketPath()));
+
+    QLocalSocket client;
+    QSignalSpy closed(&client, &QLocalSocket::disconnected);
+    client.connectToServer(socketPath());
+    QVERIFY(client.waitForConnected(5000));
+    client.write(message);
+    QVERIFY(closed.wait(10000));
+    QVERIFY(!client.readAll().contains("ok"));
+    QCoreApplication::processEvents(); // a queued open would run here
+    QVERIFY(opened.isEmpty());
+}
+
+void TestRecordHandOver::clientThatStopsHalfWayIsDropped()
+{
+    RecordHandOverServer server([this](const QString &p) { opened.append(p); });
+    server.setClientTimeout(0ms);
+    QVERIFY(server.listen(socketPath()));
+
+    QLocalSocket client;
+    QSignalSpy closed(&client, &QLocalSocket::disconnected);
+    client.connectToServer(socketPath());
+    QVERIFY(client.waitForConnected(5000));
+    client.write("open /home/ann/ann.chi"); // and never the line end
+    QVERIFY(closed.wait(10000));
+    QVERIFY(opened.isEmpty());
+}
+
+void TestRecordHandOver::leftoverSocketIsReplaced()
+{
+    // Whatever a killed instance left at the socket's path.
+    {
+        QFile leftover(socketPath());
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+    }
+    RecordHandOverServer server([this](const QString &p) { opened.append(p); });
+    QVERIFY(server.listen(socketPath()));
+    std::future<bool> sent = std::async(
+        std::launch::async, [this] { return handRecordOver(socketPath(), u"/a.chi"_s); });
+    QTRY_COMPARE(opened, QStringList{u"/a.chi"_s});
+    QVERIFY(sent.get());
+}
+
+void TestRecordHandOver::nobodyListening()
+{
+    QVERIFY(!handRecordOver(socketPath(), u"/a.chi"_s, 1000ms));
+    {
+        QFile leftover(socketPath());
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(!handRecordOver(socketPath(), u"/a.chi"_s, 1000ms));
+}
+
+// Two starts of the real program: the second, given a saved reading, hands it
+// to the first and ends; a socket left by the first after kill -9 does not
+// keep a later start from taking over.
+void TestRecordHandOver::runningProgramTakesTheRecord()
+{
+    QDir home(folder->path());
+    QVERIFY(home.mkpath(u"runtime"_s) && home.mkpath(u"config"_s));
+    QVERIFY(QFile::setPermissions(home.filePath(u"runtime"_s),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString ann = home.filePath(u"ann.chi"_s);
+    const QString bo = home.filePath(u"bo.str"_s);
+    QVERIFY(WriteSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+    QVERIFY(WriteSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_RUNTIME_DIR"_s, home.filePath(u"runtime"_s));
+    env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(u"QT_LOGGING_RULES"_s, u"zodiquill.shell.info=true"_s);
+    const auto start = [&env](QProcess &program, const QString &record) {
+        program.setProcessEnvironment(env);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QStringLiteral(ZODIQUILL_PROGRAM), {record});
+        return program.waitForStarted();
+    };
+    const QByteArray listening = "taking saved readings from later starts";
+
+    QProcess first;
+    QByteArray firstLog;
+    QVERIFY(start(first, ann));
+    QVERIFY2(waitForLog(first, listening, firstLog), firstLog.constData());
+    QVERIFY(firstLog.contains("showing \"frmChineseSignDetails\""));
+
+    QProcess second;
+    QVERIFY(start(second, bo));
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(second.readAllStandardError().contains("to the running instance"));
+    const QByteArray opening = "opening handed-over record \"" + bo.toUtf8() + "\"";
+    QVERIFY2(waitForLog(first, "showing \"frmStarSignDetails\"", firstLog), firstLog.constData());
+    QVERIFY2(firstLog.contains(opening), firstLog.constData());
+
+    // Killed, it leaves its lock and its socket behind.
+    first.kill();
+    QVERIFY(first.waitForFinished(20000));
+    QVERIFY(QFile::exists(handOverSocketPath(home.filePath(u"runtime"_s))));
+
+    QProcess third;
+    QByteArray thirdLog;
+    QVERIFY(start(third, bo));
+    QVERIFY2(waitForLog(third, listening, thirdLog), thirdLog.constData());
+    QVERIFY(thirdLog.contains("opening record"));
+    QProcess fourth;
+    QVERIFY(start(fourth, ann));
+    QVERIFY(fourth.waitForFinished(20000));
+    QCOMPARE(fourth.exitCode(), 0);
+    QVERIFY2(waitForLog(third, "showing \"frmChineseSignDetails\"", thirdLog),
+             thirdLog.constData());
+    third.kill();
+    QVERIFY(third.waitForFinished(20000));
+}
+
+QTEST_GUILESS_MAIN(TestRecordHandOver)
+#include "tst_record_hand_over.moc"
