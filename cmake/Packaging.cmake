@@ -1,5 +1,6 @@
-# Installs the program with its desktop entry, AppStream metainfo and icons,
-# and describes the Debian package that CPack makes from them.
+# Installs the program with its desktop entry, AppStream metainfo, icons,
+# file types of its saved readings, manual page and Debian documentation, and
+# describes the Debian package that CPack makes from them.
 #
 # Only the "Runtime" component goes into the package: the tests, the
 # benchmarks and the screenshots tool have no install rules, and anything
@@ -30,6 +31,34 @@ install(FILES "${_packaging_dir}/${ZODIQUILL_APP_ID}.desktop"
 
 install(FILES "${_packaging_dir}/${ZODIQUILL_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
+    COMPONENT Runtime)
+
+# The saved readings (.chi, .str) as file types of the desktop; the desktop
+# entry names them, so a double-click on a record opens Zodiquill.
+install(FILES "${_packaging_dir}/${ZODIQUILL_APP_ID}.mime.xml"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+    RENAME "${ZODIQUILL_APP_ID}.xml"
+    COMPONENT Runtime)
+
+# The manual page and the changelog carry the version; Debian wants both
+# compressed, without a time stamp so that builds compare equal.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(_docs_dir "${PROJECT_BINARY_DIR}/packaging")
+configure_file("${_packaging_dir}/zodiquill.1" "${_docs_dir}/zodiquill.1" @ONLY)
+configure_file("${_packaging_dir}/changelog.in" "${_docs_dir}/changelog" @ONLY)
+add_custom_command(
+    OUTPUT "${_docs_dir}/zodiquill.1.gz" "${_docs_dir}/changelog.gz"
+    COMMAND "${GZIP_PROGRAM}" -9nkf "${_docs_dir}/zodiquill.1" "${_docs_dir}/changelog"
+    DEPENDS "${_docs_dir}/zodiquill.1" "${_docs_dir}/changelog"
+    COMMENT "Compressing the manual page and the changelog"
+    VERBATIM)
+add_custom_target(packaging_docs ALL
+    DEPENDS "${_docs_dir}/zodiquill.1.gz" "${_docs_dir}/changelog.gz")
+install(FILES "${_docs_dir}/zodiquill.1.gz"
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+    COMPONENT Runtime)
+install(FILES "${_docs_dir}/changelog.gz" "${_packaging_dir}/copyright"
+    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/zodiquill"
     COMPONENT Runtime)
 
 install(FILES "${_icon_dir}/zodiquill.svg"

@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream
+    shared-mime-info libxml2-utils lintian man-db
     libbenchmark-dev time
     libicu-dev
     # Printing sends jobs through libcups; the print tests run a scheduler
@@ -34,5 +35,9 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Waits for another apt or dpkg (an unattended upgrade, say) instead of
+# failing, and shows the downloads and unpacking as they go.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${sudo[@]}" "${apt[@]}" update
+"${sudo[@]}" "${apt[@]}" install -y --no-install-recommends -o Dpkg::Progress-Fancy=0 \
+    "${missing[@]}"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package (build/package/zodiquill_<version>_<arch>.deb) in a
 # Release build without tests, then checks what it holds: the file list, the
-# dependencies, the desktop entry and AppStream metainfo against their
-# validators, and that the packaged program starts on a virtual display.
+# dependencies, the desktop entry, AppStream metainfo, file types and manual
+# page against their tools, lintian, and that the packaged program answers
+# --help without a display and starts on a virtual display.
 # Usage: scripts/package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,6 +40,10 @@ expected=(
     "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zodiquill/zodiquill-print.so"
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/mime/packages/$app_id.xml"
+    "usr/share/man/man1/zodiquill.1.gz"
+    "usr/share/doc/zodiquill/copyright"
+    "usr/share/doc/zodiquill/changelog.gz"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
 for size in 16 32 48 64 128 256; do
@@ -63,6 +68,46 @@ done
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate-tree --no-net "$work/root"
+
+# The file types: the shared-mime-info database takes them without a word,
+# and both endings then name Zodiquill's types, the desktop entry's handler.
+mkdir -p "$work/mime/mime/packages"
+cp "$work/root/usr/share/mime/packages/$app_id.xml" "$work/mime/mime/packages/"
+if ! XDG_DATA_DIRS="$work/mime" update-mime-database "$work/mime/mime" 2>"$work/mime.err" ||
+    [ -s "$work/mime.err" ]; then
+    cat "$work/mime.err" >&2
+    echo "update-mime-database does not take the file types" >&2
+    exit 1
+fi
+for glob in "application/x-zodiquill-chinese:\*\.chi" "application/x-zodiquill-star:\*\.str"; do
+    type=${glob%%:*}
+    if ! grep -q "^60:$glob:cs$" "$work/mime/mime/globs2"; then
+        echo "the file types do not declare $glob" >&2
+        exit 1
+    fi
+    if ! grep -q "^MimeType=.*$type;" "$work/root/usr/share/applications/$app_id.desktop"; then
+        echo "the desktop entry does not open $type" >&2
+        exit 1
+    fi
+done
+
+# The manual page formats without a warning.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 \
+    man --warnings -l "$work/root/usr/share/man/man1/zodiquill.1.gz" 2>&1 >/dev/null)
+if [ -n "$man_warnings" ]; then
+    echo "$man_warnings" >&2
+    echo "the manual page has warnings" >&2
+    exit 1
+fi
+
+# lintian: no error (warnings are shown, not fatal).
+lintian --fail-on error --no-tag-display-limit "$deb"
+
+# --help and --version answer without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/zodiquill" --help |
+    grep -q '^Usage: zodiquill'
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/zodiquill" --version |
+    grep -qx "zodiquill $(dpkg-deb --field "$deb" Version)"
 
 # The packaged program must start and keep running on an X display. It gets
 # its own home and runtime folders, so no settings or lock are shared.
