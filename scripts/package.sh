@@ -101,7 +101,7 @@ if [ -n "$man_warnings" ]; then
 fi
 
 # lintian: no error (warnings are shown, not fatal).
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 # --help and --version answer without a display.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/zodiquill" --help |
