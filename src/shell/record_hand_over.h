@@ -6,16 +6,19 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace zodiquill {
 
 // A later start of the program that is given a saved reading hands its path
 // to the running instance over a local socket beside the instance lock. The
 // message is one line, "open " and the path's bytes percent-encoded; the
-// running instance answers "ok" once it has taken the path.
+// running instance answers "ok" once it has taken the path. Plain Unix
+// sockets on QtCore's notifier: QtNetwork would load a dozen more libraries
+// (Kerberos, proxy lookup) at every start for this one line.
 
 // The longest message the running instance reads; a longer one is dropped.
 inline constexpr qsizetype HandOverMessageLimit = 16 * 1024;
@@ -41,13 +44,16 @@ public:
     void setClientTimeout(std::chrono::milliseconds timeout) { clientTimeout = timeout; }
 
 private:
+    class Connection;
+
     void takeConnections();
-    void readFrom(QLocalSocket *socket);
+    void finished(Connection *connection);
 
     Open open;
-    QLocalServer *server;
+    int listener = -1;
+    QSocketNotifier *incoming = nullptr;
     std::chrono::milliseconds clientTimeout{2000};
-    int connections = 0;
+    std::vector<std::unique_ptr<Connection>> connections;
 };
 
 // Sends the path (made absolute) to the instance listening on the socket;

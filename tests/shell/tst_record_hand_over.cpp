@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -141,6 +142,11 @@ void TestRecordHandOver::leftoverSocketIsReplaced()
         std::launch::async, [this] { return handRecordOver(socketPath(), u"/a.chi"_s); });
     QTRY_COMPARE(opened, QStringList{u"/a.chi"_s});
     QVERIFY(sent.get());
+    // Only its user may connect: no rights for the group or others.
+    QCOMPARE(QFileInfo(socketPath()).permissions() &
+                 ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                   QFile::WriteUser | QFile::ExeUser),
+             QFile::Permissions());
 }
 
 void TestRecordHandOver::nobodyListening()
