@@ -9,7 +9,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream
-    shared-mime-info libxml2-utils lintian man-db
+    shared-mime-info lintian man-db
     libbenchmark-dev time
     libicu-dev
     # Printing sends jobs through libcups; the print tests run a scheduler
