@@ -11,6 +11,9 @@
 #include <QTest>
 
 #include <future>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
@@ -46,6 +49,8 @@ private slots:
     void clientThatStopsHalfWayIsDropped();
     void leftoverSocketIsReplaced();
     void nobodyListening();
+    void otherUsersAreRefused_data();
+    void otherUsersAreRefused();
     void runningProgramTakesTheRecord();
 
 private:
@@ -159,6 +164,44 @@ void TestRecordHandOver::nobodyListening()
     QVERIFY(!handRecordOver(socketPath(), u"/a.chi"_s, 1000ms));
 }
 
+void TestRecordHandOver::otherUsersAreRefused_data()
+{
+    QTest::addColumn<bool>("openSocketMode");
+    QTest::newRow("the socket as made") << false;
+    // Even a socket that anyone may open (a careless umask, a copied
+    // folder) takes nothing from another user.
+    QTest::newRow("socket open to all") << true;
+}
+
+void TestRecordHandOver::otherUsersAreRefused()
+{
+    QFETCH(bool, openSocketMode);
+    if (geteuid() != 0)
+        QSKIP("acting as another user needs root; run the tests as root (as CI does) to cover it");
+
+    // Another user can reach the folder but not, by its mode, the socket.
+    QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ExeGroup |
+                                                      QFile::ExeOther));
+    RecordHandOverServer server([this](const QString &p) { opened.append(p); });
+    server.setClientTimeout(1h);
+    QVERIFY(server.listen(socketPath()));
+    if (openSocketMode)
+        QCOMPARE(::chmod(QFile::encodeName(socketPath()).constData(), 0666), 0);
+
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(),
+                {u"--hand-over-as-nobody"_s, socketPath()});
+    // The server is not served meanwhile: what the other user sent waits in
+    // the socket and is read below.
+    QVERIFY(other.waitForFinished(20000));
+    QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(other.exitCode(), 1); // not taken
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    QVERIFY(opened.isEmpty());
+}
+
 // Two starts of the real program: the second, given a saved reading, hands it
 // to the first and ends; a socket left by the first after kill -9 does not
 // keep a later start from taking over.
@@ -222,5 +265,22 @@ void TestRecordHandOver::runningProgramTakesTheRecord()
     QVERIFY(third.waitForFinished(20000));
 }
 
-QTEST_GUILESS_MAIN(TestRecordHandOver)
+// Run as a child process by otherUsersAreRefused: as user nobody, hands a
+// path to the socket; exits 0 when it was taken.
+static int handOverAsNobody(const char *socket)
+{
+    constexpr uid_t Nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+        return 2;
+    return handRecordOver(QFile::decodeName(socket), u"/tmp/ann.chi"_s, 2s) ? 0 : 1;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--hand-over-as-nobody") == 0)
+        return handOverAsNobody(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestRecordHandOver test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_record_hand_over.moc"
