@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include "accessibility.h"
 #include "ui_frm_about.h"
 #include "window_conventions.h"
 
@@ -10,6 +11,7 @@ namespace zodiquill {
 
 FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::FrmAbout>())
 {
+    installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
@@ -27,6 +29,8 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F
             [this] { emit pageRequested(Page::FullBrand); });
 
     applyWindowConventions(*this);
+    // OK is the default button; Enter presses it, not the link above it.
+    ui->cmdOK->setFocus();
     if (QScreen *display = screen())
         move(display->availableGeometry().center() - rect().center());
 }

@@ -1,17 +1,35 @@
 #include "frm_chinese_sign_details.h"
 
+#include "accessibility.h"
+#include "readable_colours.h"
 #include "ui_frm_chinese_sign_details.h"
 #include "window_conventions.h"
+
+#include <QLocale>
 
 namespace zodiquill {
 
 FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWidget *parent)
     : ResultScreen(parent), ui(std::make_unique<Ui::FrmChineseSignDetails>())
 {
+    installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
     wireCommonControls();
+    putInFront(*ui->lblCoBrand, *ui->lblFullBrand);
+    giveStandardShortcuts(*ui->mnuPrint, *ui->mnuExit, *ui->mnuOnline);
+    colourHeadline(*ui->lblChineseSign);
+    colourHeadline(*ui->lblChineseElement);
+    fitWholeLines(*ui->txtFamousPersons, 2);
+
+    // The calendar speaks the program's language, English, in day names that
+    // fit its columns; the week starts where the user's own week starts.
+    const QLocale user;
+    ui->MV->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui->MV->setFirstDayOfWeek(user.firstDayOfWeek());
+    ui->MV->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    colourWeekend(*ui->MV);
 
     const BirthDetails &birth = reading.birthDetails;
     const ChineseReading &chinese = reading.chineseReading;
@@ -42,6 +60,8 @@ FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWid
     ui->txtFamousPersons->setPlainText(chinese.FamousPersons);
 
     applyWindowConventions(*this);
+    // The window opens on its commands, not on the forum banner above them.
+    ui->cmdPrint->setFocus();
 }
 
 FrmChineseSignDetails::~FrmChineseSignDetails() = default;

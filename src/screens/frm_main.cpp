@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "accessibility.h"
 #include "content/fill_reading.h"
 #include "platform_services.h"
 #include "reports/saved_record.h"
@@ -35,12 +36,15 @@ constexpr int Day31 = 30;
 FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::FrmMain>()), reading(reading), services(services)
 {
+    installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // A saved record dropped from the file manager opens like Open does.
     setAcceptDrops(true);
+    putInFront(*ui->lblFullBrand, *ui->lblCoBrand);
+    keepPhraseWhole(*ui->Label4, QStringLiteral("MM/DD/YYYY"));
 
     optSex = new QButtonGroup(this);
     optSex->addButton(ui->optSex_0, 0);
@@ -61,6 +65,8 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
 
     connect(ui->cmdProceed, &QPushButton::clicked, this, &FrmMain::cmdProceed_Click);
     connect(ui->cmdOpen, &QPushButton::clicked, this, &FrmMain::cmdOpen_Click);
+    // Proceed is drawn as the default button, so Enter in the name presses it.
+    connect(ui->txtName, &QLineEdit::returnPressed, ui->cmdProceed, &QPushButton::click);
     connect(ui->Label61, &LinkLabel::clicked, this, [this] { emit pageRequested(Page::HomePage); });
     connect(ui->lblCoBrand, &LinkLabel::clicked, this,
             [this] { emit pageRequested(Page::CoBrand); });
@@ -76,7 +82,10 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::bringToFront(PromotionLabel label)
 {
-    (label == PromotionLabel::CoBrand ? ui->lblCoBrand : ui->lblFullBrand)->raise();
+    if (label == PromotionLabel::CoBrand)
+        putInFront(*ui->lblCoBrand, *ui->lblFullBrand);
+    else
+        putInFront(*ui->lblFullBrand, *ui->lblCoBrand);
 }
 
 bool FrmMain::CheckBirthDetails()

@@ -1,6 +1,8 @@
 #include "frm_report.h"
 
+#include "accessibility.h"
 #include "platform_services.h"
+#include "readable_colours.h"
 #include "reports/compose_report.h"
 #include "reports/saved_record.h"
 #include "ui_frm_report.h"
@@ -36,10 +38,13 @@ FrmReport::FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformSe
     : QDialog(parent), ui(std::make_unique<Ui::FrmReport>()), kind(kind), reading(reading),
       services(services)
 {
+    installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    putInFront(*ui->lblFullBrand, *ui->lblCoBrand);
+    paintAsPage(*ui->RTB);
     setModal(true);
     if (kind == ReadingKind::Chinese) {
         setObjectName(QStringLiteral("frmChineseSave"));
@@ -63,6 +68,8 @@ FrmReport::FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformSe
     link(ui->lblCoBrand, Page::CoBrand);
 
     applyWindowConventions(*this);
+    // The window opens on the report: Space scrolls it, Enter saves it.
+    ui->RTB->setFocus();
 }
 
 FrmReport::~FrmReport() = default;

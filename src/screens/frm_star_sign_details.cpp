@@ -1,5 +1,7 @@
 #include "frm_star_sign_details.h"
 
+#include "accessibility.h"
+#include "readable_colours.h"
 #include "ui_frm_star_sign_details.h"
 #include "window_conventions.h"
 #include "zodiac/short_date.h"
@@ -19,10 +21,15 @@ QString FrmStarSignDetails::starSignPicture(int position)
 FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *parent)
     : ResultScreen(parent), ui(std::make_unique<Ui::FrmStarSignDetails>())
 {
+    installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
     wireCommonControls();
+    putInFront(*ui->lblCoBrand, *ui->lblFullBrand);
+    giveStandardShortcuts(*ui->mnuPrint, *ui->mnuExit, *ui->mnuOnline);
+    colourHeadline(*ui->lblStarSign);
+    fitWholeLines(*ui->txtFamousPersons, 2);
 
     const BirthDetails &birth = reading.birthDetails;
     const StarReading &star = reading.starReading;
@@ -53,6 +60,8 @@ FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *p
     }
 
     applyWindowConventions(*this);
+    // The window opens on its commands, not on the forum banner above them.
+    ui->cmdPrint->setFocus();
 }
 
 FrmStarSignDetails::~FrmStarSignDetails() = default;

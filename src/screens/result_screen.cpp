@@ -21,6 +21,8 @@ QString ResultScreen::titledName(const QString &sex, const QString &name)
 
 void ResultScreen::showName(QLabel &label, const QString &titled)
 {
+    // Measured in the font it is drawn in, which a style sheet may make bold.
+    label.ensurePolished();
     const QFontMetrics metrics(label.font());
     const int width = label.maximumWidth();
     const auto words = titled.split(u' ');

@@ -1,10 +1,14 @@
 #include "window_conventions.h"
 
+#include "link_label.h"
 #include "page.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace zodiquill {
@@ -23,6 +27,10 @@ void fillSiteName(QWidget &window)
     for (QLabel *label : window.findChildren<QLabel *>()) {
         if (label->text().contains(placeholder))
             label->setText(label->text().replace(placeholder, site));
+    }
+    for (LinkLabel *link : window.findChildren<LinkLabel *>()) {
+        if (link->text().contains(placeholder))
+            link->setText(link->text().replace(placeholder, site));
     }
     for (QGroupBox *frame : window.findChildren<QGroupBox *>()) {
         if (frame->title().contains(placeholder))
@@ -58,6 +66,37 @@ void applyWindowConventions(QWidget &window)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.adjustSize();
     window.setFixedSize(window.sizeHint());
+}
+
+void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help)
+{
+    print.setShortcuts(QKeySequence::Print);
+    exit.setShortcuts(QKeySequence::Quit);
+    help.setShortcuts(QKeySequence::HelpContents);
+}
+
+void fitWholeLines(QPlainTextEdit &box, int lines)
+{
+    box.ensurePolished();
+    const int text = lines * box.fontMetrics().lineSpacing();
+    // The margin above the first line only: a margin below would show the
+    // top of the next line.
+    const int margins = int(box.document()->documentMargin()) + 2 * box.frameWidth();
+    box.setMinimumHeight(text + margins);
+    box.setMaximumHeight(text + margins);
+}
+
+void keepPhraseWhole(QLabel &label, const QString &phrase)
+{
+    const QString plain = label.text();
+    if (!plain.contains(phrase))
+        return;
+    QString joined = phrase;
+    // A word joiner after each slash: no break there, nothing drawn.
+    joined.replace(u'/', QStringLiteral("/\u2060"));
+    label.setText(QString(plain).replace(phrase, joined));
+    if (label.accessibleName().isEmpty())
+        label.setAccessibleName(plain);
 }
 
 } // namespace zodiquill

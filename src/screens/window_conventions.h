@@ -2,6 +2,10 @@
 
 #include <QString>
 
+class QLabel;
+
+class QAction;
+class QPlainTextEdit;
 class QWidget;
 
 namespace zodiquill {
@@ -21,5 +25,17 @@ void fillSiteName(QWidget &window);
 // where Verdana is missing). Set it before the window's children are made,
 // so they are made in it.
 void applyBaseFont(QWidget &widget);
+
+// The platform's standard keys for the menu commands that have one: Print,
+// Quit and Help contents (Ctrl+P, Ctrl+Q and F1 on most desktops).
+void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help);
+
+// Makes a read-only box exactly as high as the given number of whole lines,
+// so that no half line shows below them.
+void fitWholeLines(QPlainTextEdit &box, int lines);
+
+// Keeps a phrase such as "MM/DD/YYYY" from being broken across lines at its
+// slashes. The screen reader still hears the label's plain text.
+void keepPhraseWhole(QLabel &label, const QString &phrase);
 
 } // namespace zodiquill

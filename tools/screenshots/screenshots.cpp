@@ -2,7 +2,8 @@
 // the pictures in the README can be made again whenever the screens change.
 // With a second folder it also prints both reports there as PDF files,
 // through the same code as printing on paper.
-// Usage: screenshots <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
+// Usage: screenshots [--dark] <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
+// With --dark the windows are drawn in a dark desktop palette.
 
 #include "content/fill_reading.h"
 #include "screens/frm_about.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QTextDocument>
 #include <QUrl>
@@ -76,11 +78,35 @@ bool save(QWidget &window, const QString &path)
     return ok;
 }
 
+// A dark desktop palette of the kind many desktops offer.
+QPalette darkPalette()
+{
+    QPalette p(QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    p.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArrayView(argv[1]) == "--dark") {
+        QApplication::setPalette(darkPalette());
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: screenshots <output folder>\n");
         return 2;

@@ -1,0 +1,85 @@
+#include "readable_colours.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zodiquill {
+
+namespace {
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto channel = [](float value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &wanted, const QColor &background)
+{
+    if (contrastRatio(wanted, background) >= LeastContrast)
+        return wanted;
+    // Move the lightness away from the background's, in small steps, keeping
+    // the hue and saturation so the colour stays recognisably itself.
+    const bool lighten = relativeLuminance(background) < 0.18;
+    float hue = 0, saturation = 0, lightness = 0, alpha = 1;
+    wanted.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+    for (int step = 1; step <= 100; ++step) {
+        const float l = lighten ? std::min(1.0f, lightness + step * 0.01f)
+                                : std::max(0.0f, lightness - step * 0.01f);
+        const QColor shade = QColor::fromHslF(hue, saturation, l);
+        if (contrastRatio(shade, background) >= LeastContrast)
+            return shade;
+    }
+    return lighten ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void colourHeadline(QLabel &label)
+{
+    QPalette palette = label.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor background = palette.color(group, label.backgroundRole());
+        palette.setColor(group, label.foregroundRole(), readableOn(HeadlineColour, background));
+    }
+    label.setPalette(palette);
+}
+
+void colourWeekend(QCalendarWidget &calendar)
+{
+    // The days stand on the base colour, the day names on the window colour.
+    const QPalette &palette = calendar.palette();
+    const QColor red = readableOn(readableOn(Qt::red, palette.color(QPalette::Base)),
+                                  palette.color(QPalette::Window));
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = calendar.weekdayTextFormat(day);
+        format.setForeground(red);
+        calendar.setWeekdayTextFormat(day, format);
+    }
+}
+
+void paintAsPage(QTextEdit &view)
+{
+    QPalette palette = view.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    view.setPalette(palette);
+}
+
+} // namespace zodiquill
