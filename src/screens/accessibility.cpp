@@ -17,10 +17,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = link()->text();
-        return text;
+        // Its own text, not the title of the frame it stands in, which is
+        // what Qt gives a widget without a name of its own.
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return link()->text();
+        return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override

@@ -5,6 +5,7 @@
 #include "ui_frm_chinese_sign_details.h"
 #include "window_conventions.h"
 
+#include <QAbstractItemView>
 #include <QLocale>
 
 namespace zodiquill {
@@ -30,6 +31,9 @@ FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWid
     ui->MV->setFirstDayOfWeek(user.firstDayOfWeek());
     ui->MV->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     colourWeekend(*ui->MV);
+    // The days take the focus for the calendar; they are the date of birth.
+    if (auto *days = ui->MV->findChild<QAbstractItemView *>())
+        days->setAccessibleName(ui->lblDOBDesc->text());
 
     const BirthDetails &birth = reading.birthDetails;
     const ChineseReading &chinese = reading.chineseReading;

@@ -44,7 +44,7 @@ QColor readableOn(const QColor &wanted, const QColor &background)
                                 : std::max(0.0f, lightness - step * 0.01f);
         const QColor shade = QColor::fromHslF(hue, saturation, l);
         if (contrastRatio(shade, background) >= LeastContrast)
-            return shade;
+            return shade.toRgb();
     }
     return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }

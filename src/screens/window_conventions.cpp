@@ -71,7 +71,10 @@ void applyWindowConventions(QWidget &window)
 void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help)
 {
     print.setShortcuts(QKeySequence::Print);
-    exit.setShortcuts(QKeySequence::Quit);
+    // Where the platform has no key for quitting, Ctrl+Q as on most desktops.
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    exit.setShortcuts(quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                     : quit);
     help.setShortcuts(QKeySequence::HelpContents);
 }
 

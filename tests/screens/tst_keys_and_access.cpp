@@ -1,0 +1,886 @@
+// Keys, focus and what a screen reader is told, in every window.
+
+#include "../support/fake_platform_services.h"
+#include "content/fill_reading.h"
+#include "screens/frm_about.h"
+#include "screens/frm_chinese_sign_details.h"
+#include "screens/frm_main.h"
+#include "screens/frm_report.h"
+#include "screens/frm_star_sign_details.h"
+#include "screens/link_label.h"
+#include "screens/readable_colours.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <memory>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+using zodiquill::testing::FakePlatformServices;
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+CurrentReading exampleReading()
+{
+    CurrentReading r;
+    const QDate born(1980, 3, 5);
+    r.birthDetails = {u"Ada Lovelace"_s, u"Female"_s, u"5"_s, u"March"_s, u"1980"_s, born};
+    FillChineseReading(born, r.chineseReading);
+    FillStarReading(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
+    return r;
+}
+
+// Every window of the program, by a short name, made as the program makes it.
+struct Windows {
+    CurrentReading reading = exampleReading();
+    FakePlatformServices services;
+
+    QWidget *open(const QString &which)
+    {
+        QWidget *window = nullptr;
+        if (which == u"main"_s)
+            window = new FrmMain(reading, services);
+        else if (which == u"chinese"_s)
+            window = new FrmChineseSignDetails(reading);
+        else if (which == u"star"_s)
+            window = new FrmStarSignDetails(reading);
+        else if (which == u"chinese report"_s)
+            window = new FrmReport(ReadingKind::Chinese, reading, services);
+        else if (which == u"star report"_s)
+            window = new FrmReport(ReadingKind::Star, reading, services);
+        else if (which == u"about"_s)
+            window = new FrmAbout;
+        else
+            qFatal("no window %s", qPrintable(which));
+        return window;
+    }
+};
+
+const QStringList AllWindows{u"main"_s,           u"chinese"_s,     u"star"_s,
+                             u"chinese report"_s, u"star report"_s, u"about"_s};
+
+// Shows the window and makes it the active one, as it is when the user
+// opens it.
+bool showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+template <typename T = QWidget> T *child(QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Every interface reachable from the window's by walking down its children,
+// the way a screen reader learns the window.
+void collect(QAccessibleInterface *node, QList<QObject *> &found, int depth = 0)
+{
+    if (!node || depth > 40)
+        return;
+    found.append(node->object());
+    for (int i = 0; i < node->childCount(); ++i)
+        collect(node->child(i), found, depth + 1);
+}
+
+QList<QObject *> accessibleTree(QWidget *window)
+{
+    QList<QObject *> found;
+    collect(QAccessible::queryAccessibleInterface(window), found);
+    return found;
+}
+
+// The controls Tab visits, in order, once round from the focused one.
+QList<QWidget *> tabCycle(QWidget *window)
+{
+    QWidget *start = QApplication::focusWidget();
+    QList<QWidget *> visited{start};
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == start || visited.contains(now))
+            break;
+        if (now->window() == window)
+            visited.append(now);
+    }
+    return visited;
+}
+
+QPalette darkPalette()
+{
+    QPalette p(QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    return p;
+}
+
+// The key the platform gives to a standard command.
+QKeyCombination standardKey(QKeySequence::StandardKey key)
+{
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? QKeyCombination() : bindings.first()[0];
+}
+
+} // namespace
+
+class TestKeysAndAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    void everyControlSaysWhatItIs_data();
+    void everyControlSaysWhatItIs();
+    void noFocusableControlIsLeftOut_data();
+    void noFocusableControlIsLeftOut();
+    void listsSpeakTheirNameAndValue();
+    void linkPressActionDoesWhatAClickDoes();
+    void onlyTheOfferInFrontIsReachable_data();
+    void onlyTheOfferInFrontIsReachable();
+    void windowsOpenOnTheirWork_data();
+    void windowsOpenOnTheirWork();
+    void enterAndSpaceDoTheExpected_data();
+    void enterAndSpaceDoTheExpected();
+    void menuCommandsHaveStandardKeys_data();
+    void menuCommandsHaveStandardKeys();
+    void focusedLinkShowsAFrameInEveryStyle_data();
+    void focusedLinkShowsAFrameInEveryStyle();
+    void linkWrapsLikeAParagraph();
+    void contrastRatioFollowsLuminance();
+    void programColoursReadInBothPalettes_data();
+    void programColoursReadInBothPalettes();
+    void reportIsAWhitePage_data();
+    void reportIsAWhitePage();
+    void calendarSpeaksEnglishInShortDayNames();
+    void famousPersonsShowWholeLines_data();
+    void famousPersonsShowWholeLines();
+    void captionsSitOnTheirFieldsLine_data();
+    void captionsSitOnTheirFieldsLine();
+    void dateFormatNoteKeepsTheFormatWhole();
+    void longNameIsMeasuredInTheBoldFont();
+};
+
+void TestKeysAndAccess::everyControlSaysWhatItIs_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("action"); // one action it must offer, or empty
+
+    using R = QAccessible;
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString menu = QAccessibleActionInterface::showMenuAction();
+    const QString fullOffer = u"Home Business Opportunity. Start your own Internet business and "
+                              u"make money online. Get this software fully branded for your "
+                              u"website. Click here for more details."_s;
+    const QString coOffer = u"Own a web site? Put your site's name and link into this program "
+                            u"and hand it out to your visitors. The help explains how it works. "
+                            u"Click here for more information on co-branding."_s;
+    const QString banner = u"Visit www.zodiquill.example, the most popular online astrology "
+                           u"forum, and join the conversation."_s;
+    const struct Row {
+        const char *window;
+        const char *control;
+        QAccessible::Role role;
+        QString name;
+        QString action;
+    } rows[] = {
+        {"main", "Label61", R::Link,
+         u"Talk astrology with other readers in our free online discussion forum. Ask "
+         u"questions, share your readings and learn from each other. Visit us at "
+         u"www.zodiquill.example"_s,
+         press},
+        {"main", "txtName", R::EditableText, u"Name"_s, {}},
+        {"main", "cboMonth", R::ComboBox, u"Month of birth"_s, menu},
+        {"main", "cboDate", R::ComboBox, u"Day of birth"_s, menu},
+        {"main", "cboYear", R::ComboBox, u"Year of birth"_s, menu},
+        {"main", "optSex_0", R::RadioButton, u"Male"_s, toggle},
+        {"main", "optSex_1", R::RadioButton, u"Female"_s, toggle},
+        {"main", "Frame2", R::Grouping, u"Option"_s, {}},
+        {"main", "optOptions_0", R::RadioButton, u"Chinese Zodiac"_s, toggle},
+        {"main", "optOptions_1", R::RadioButton, u"Star Signs"_s, toggle},
+        {"main", "cmdProceed", R::Button, u"Proceed"_s, press},
+        {"main", "cmdOpen", R::Button, u"Open Previously Saved Record"_s, press},
+        {"main", "lblFullBrand", R::Link, fullOffer, press},
+        {"chinese", "Label14", R::Link, banner, press},
+        {"chinese", "txtChineseElement", R::EditableText, u"About your element"_s, {}},
+        {"chinese", "qt_calendar_calendarview", R::Table, u"Your Date of Birth"_s, {}},
+        {"chinese", "txtRulingPlanet", R::EditableText, u"Ruling Planet"_s, {}},
+        {"chinese", "txtPositiveTraits", R::EditableText, u"Positive Traits"_s, {}},
+        {"chinese", "txtNegativeTraits", R::EditableText, u"Negative Traits"_s, {}},
+        {"chinese", "txtLuckyColor", R::EditableText, u"Lucky Color"_s, {}},
+        {"chinese", "txtGemStone", R::EditableText, u"GemStone"_s, {}},
+        {"chinese", "txtEnergy", R::EditableText, u"Energy"_s, {}},
+        {"chinese", "txtLuckySeason", R::EditableText, u"Lucky Seasons"_s, {}},
+        {"chinese", "txtLuckyMonth", R::EditableText, u"Lucky Month"_s, {}},
+        {"chinese", "txtMostCompSign", R::EditableText, u"Most Compatible Sign"_s, {}},
+        {"chinese", "txtLeastCompSign", R::EditableText, u"Least Compatible Sign"_s, {}},
+        {"chinese",
+         "txtFamousPersons",
+         R::EditableText,
+         u"Famous Personalities Born Under this Sign"_s,
+         {}},
+        {"chinese", "cmdPrint", R::Button, u"Print"_s, press},
+        {"chinese", "cmdExit", R::Button, u"Exit"_s, press},
+        {"chinese", "cmdBack", R::Button, u"Back"_s, press},
+        {"chinese", "lblCoBrand", R::Link, coOffer, press},
+        {"star", "Label14", R::Link, banner, press},
+        {"star", "txtElement", R::EditableText, u"Element"_s, {}},
+        {"star", "txtRulingPlanet", R::EditableText, u"Ruling Planet"_s, {}},
+        {"star", "txtPositiveTraits", R::EditableText, u"Positive Traits"_s, {}},
+        {"star", "txtNegativeTraits", R::EditableText, u"Negative Traits"_s, {}},
+        {"star", "txtLuckyNumber", R::EditableText, u"Lucky Number"_s, {}},
+        {"star", "txtLuckyColor", R::EditableText, u"Lucky Color"_s, {}},
+        {"star", "txtLuckyDay", R::EditableText, u"Lucky Day"_s, {}},
+        {"star", "txtCompatibility", R::EditableText, u"Compatibility"_s, {}},
+        {"star",
+         "txtFamousPersons",
+         R::EditableText,
+         u"Famous Personalities Born Under this Sign"_s,
+         {}},
+        {"star", "txtBirthStone", R::EditableText, u"BirthStone"_s, {}},
+        {"star", "txtQuality", R::EditableText, u"Quality"_s, {}},
+        {"star", "cmdPrint", R::Button, u"Print"_s, press},
+        {"star", "cmdExit", R::Button, u"Exit"_s, press},
+        {"star", "cmdBack", R::Button, u"Back"_s, press},
+        {"star", "lblCoBrand", R::Link, coOffer, press},
+        {"chinese report", "Label14", R::Link, u"The most popular online astrology forum"_s, press},
+        {"chinese report", "RTB", R::EditableText, u"Report"_s, {}},
+        {"chinese report", "cmdSave", R::Button, u"Save"_s, press},
+        {"chinese report", "cmdPrint", R::Button, u"Print"_s, press},
+        {"chinese report", "Label1", R::Link,
+         u"Come and visit our forum at www.zodiquill.example"_s, press},
+        {"chinese report", "lblFullBrand", R::Link, fullOffer, press},
+        {"star report", "Label14", R::Link, u"The most popular online astrology forum"_s, press},
+        {"star report", "RTB", R::EditableText, u"Report"_s, {}},
+        {"star report", "cmdSave", R::Button, u"Save"_s, press},
+        {"star report", "cmdPrint", R::Button, u"Print"_s, press},
+        {"star report", "Label3", R::Link, u"Come and visit our forum at www.zodiquill.example"_s,
+         press},
+        {"star report", "lblFullBrand", R::Link, fullOffer, press},
+        {"about", "cmdOK", R::Button, u"OK"_s, press},
+        {"about", "lblHomePage", R::Link, u"Click here to visit https://www.zodiquill.example"_s,
+         press},
+        {"about", "lblCoBrand", R::Link, u"Click here for more details."_s, press},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("%s %s", row.window, row.control)
+            << QString::fromLatin1(row.window) << QString::fromLatin1(row.control) << row.role
+            << row.name << row.action;
+    }
+}
+
+void TestKeysAndAccess::everyControlSaysWhatItIs()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, action);
+
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QVERIFY(showActive(shown.get()));
+    QWidget *widget = child(shown.get(), control);
+    QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(speaks);
+    QCOMPARE(speaks->role(), role);
+    QCOMPARE(speaks->text(QAccessible::Name), name);
+    if (!action.isEmpty()) {
+        QAccessibleActionInterface *actions = speaks->actionInterface();
+        QVERIFY(actions);
+        QVERIFY2(actions->actionNames().contains(action),
+                 qPrintable(actions->actionNames().join(u", "_s)));
+    }
+    QVERIFY(!speaks->state().invisible);
+    QVERIFY(accessibleTree(shown.get()).contains(widget));
+}
+
+void TestKeysAndAccess::noFocusableControlIsLeftOut_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &window : AllWindows)
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+void TestKeysAndAccess::noFocusableControlIsLeftOut()
+{
+    // Every control Tab can reach has a name a screen reader can say.
+    QFETCH(QString, window);
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QVERIFY(showActive(shown.get()));
+    const QList<QWidget *> reached = tabCycle(shown.get());
+    QVERIFY(reached.size() >= 3);
+    for (QWidget *control : reached) {
+        QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(speaks);
+        QVERIFY2(!speaks->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(control->objectName()));
+    }
+}
+
+void TestKeysAndAccess::listsSpeakTheirNameAndValue()
+{
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(u"main"_s));
+    auto *years = child<QComboBox>(shown.get(), u"cboYear"_s);
+    years->setCurrentText(u"1980"_s);
+    QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(years);
+    QCOMPARE(speaks->text(QAccessible::Name), u"Year of birth"_s);
+    QCOMPARE(speaks->text(QAccessible::Value), u"1980"_s);
+    QCOMPARE(speaks->childCount(), 1);
+    QCOMPARE(speaks->child(0)->object(), years->view());
+    QCOMPARE(speaks->indexOfChild(speaks->child(0)), 0);
+}
+
+void TestKeysAndAccess::linkPressActionDoesWhatAClickDoes()
+{
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(u"about"_s));
+    QVERIFY(showActive(shown.get()));
+    QSignalSpy pages(shown.get(), SIGNAL(pageRequested(zodiquill::Page)));
+    QAccessibleInterface *link =
+        QAccessible::queryAccessibleInterface(child(shown.get(), u"lblHomePage"_s));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.at(0).at(0).value<Page>(), Page::HomePage);
+    QVERIFY(link->state().focusable);
+    QVERIFY(link->state().linked);
+}
+
+void TestKeysAndAccess::onlyTheOfferInFrontIsReachable_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("bringForward"); // -1 keeps the design's order
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QString>("behind");
+    QTest::newRow("main as designed") << "main" << -1 << "lblFullBrand"
+                                      << "lblCoBrand";
+    QTest::newRow("main, co-branding drawn")
+        << "main" << int(FrmMain::PromotionLabel::CoBrand) << "lblCoBrand"
+        << "lblFullBrand";
+    QTest::newRow("main, drawn back")
+        << "main" << int(FrmMain::PromotionLabel::FullBrand) << "lblFullBrand"
+        << "lblCoBrand";
+    QTest::newRow("chinese") << "chinese" << -1 << "lblCoBrand"
+                             << "lblFullBrand";
+    QTest::newRow("star") << "star" << -1 << "lblCoBrand"
+                          << "lblFullBrand";
+    QTest::newRow("chinese report") << "chinese report" << -1 << "lblFullBrand"
+                                    << "lblCoBrand";
+    QTest::newRow("star report") << "star report" << -1 << "lblFullBrand"
+                                 << "lblCoBrand";
+}
+
+void TestKeysAndAccess::onlyTheOfferInFrontIsReachable()
+{
+    QFETCH(QString, window);
+    QFETCH(int, bringForward);
+    QFETCH(QString, front);
+    QFETCH(QString, behind);
+
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    if (bringForward == int(FrmMain::PromotionLabel::CoBrand)) {
+        // From the other order, as a start-up draw finds it.
+        static_cast<FrmMain *>(shown.get())->bringToFront(FrmMain::PromotionLabel::CoBrand);
+    } else if (bringForward == int(FrmMain::PromotionLabel::FullBrand)) {
+        static_cast<FrmMain *>(shown.get())->bringToFront(FrmMain::PromotionLabel::CoBrand);
+        static_cast<FrmMain *>(shown.get())->bringToFront(FrmMain::PromotionLabel::FullBrand);
+    }
+    QVERIFY(showActive(shown.get()));
+    auto *inFront = child<LinkLabel>(shown.get(), front);
+    auto *hidden = child<LinkLabel>(shown.get(), behind);
+
+    // Seen and clicked where both lie; the one behind keeps its room.
+    QCOMPARE(hidden->geometry(), inFront->geometry());
+    QWidget *frame = inFront->parentWidget();
+    QCOMPARE(frame->childAt(inFront->geometry().center()), inFront);
+
+    // Tab reaches the one in front only.
+    const QList<QWidget *> reached = tabCycle(shown.get());
+    QVERIFY(reached.contains(inFront));
+    QVERIFY(!reached.contains(hidden));
+
+    // A screen reader finds the one in front only.
+    const QList<QObject *> tree = accessibleTree(shown.get());
+    QVERIFY(tree.contains(inFront));
+    QVERIFY(!tree.contains(hidden));
+    QAccessibleInterface *frameSpeaks = QAccessible::queryAccessibleInterface(frame);
+    QCOMPARE(frameSpeaks->childCount(), 1);
+    QCOMPARE(frameSpeaks->indexOfChild(QAccessible::queryAccessibleInterface(hidden)), -1);
+
+    // Even asked directly, the one behind does nothing when pressed.
+    QSignalSpy pressed(hidden, &LinkLabel::clicked);
+    QAccessible::queryAccessibleInterface(hidden)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressed.size(), 0);
+}
+
+void TestKeysAndAccess::windowsOpenOnTheirWork_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("main") << "main"
+                          << "txtName";
+    QTest::newRow("chinese") << "chinese"
+                             << "cmdPrint";
+    QTest::newRow("star") << "star"
+                          << "cmdPrint";
+    QTest::newRow("chinese report") << "chinese report"
+                                    << "RTB";
+    QTest::newRow("star report") << "star report"
+                                 << "RTB";
+    QTest::newRow("about") << "about"
+                           << "cmdOK";
+}
+
+void TestKeysAndAccess::windowsOpenOnTheirWork()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QVERIFY(showActive(shown.get()));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void TestKeysAndAccess::enterAndSpaceDoTheExpected_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("main Enter") << "main" << int(Qt::Key_Return) << "proceed";
+    QTest::newRow("chinese Space") << "chinese" << int(Qt::Key_Space) << "print";
+    QTest::newRow("chinese Enter") << "chinese" << int(Qt::Key_Return) << "nothing";
+    QTest::newRow("star Space") << "star" << int(Qt::Key_Space) << "print";
+    QTest::newRow("report Space") << "chinese report" << int(Qt::Key_Space) << "scroll";
+    QTest::newRow("report Enter") << "star report" << int(Qt::Key_Return) << "save";
+    QTest::newRow("report Esc") << "chinese report" << int(Qt::Key_Escape) << "close";
+    QTest::newRow("about Enter") << "about" << int(Qt::Key_Return) << "close";
+    QTest::newRow("about Space") << "about" << int(Qt::Key_Space) << "close";
+    QTest::newRow("about Esc") << "about" << int(Qt::Key_Escape) << "close";
+}
+
+void TestKeysAndAccess::enterAndSpaceDoTheExpected()
+{
+    // On a window just opened, Enter and Space do the window's work and
+    // never open a page.
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    Windows windows;
+    QPointer<QWidget> shown = windows.open(window);
+    QVERIFY(showActive(shown));
+    QSignalSpy pages(shown, SIGNAL(pageRequested(zodiquill::Page)));
+    auto *screen = qobject_cast<ResultScreen *>(shown);
+    std::unique_ptr<QSignalSpy> print(screen ? new QSignalSpy(screen, &ResultScreen::printRequested)
+                                             : nullptr);
+    auto *view = shown->findChild<QTextEdit *>(u"RTB"_s);
+    const int scrolled = view ? view->verticalScrollBar()->value() : 0;
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(pages.size(), 0);
+    QVERIFY(windows.services.openedUrls.isEmpty());
+    if (expected == u"proceed"_s)
+        QCOMPARE(windows.services.messageTexts(), QStringList{u"Please Enter Your Name"_s});
+    else if (expected == u"print"_s)
+        QCOMPARE(print->size(), 1);
+    else if (expected == u"nothing"_s)
+        QCOMPARE(print->size(), 0);
+    else if (expected == u"scroll"_s)
+        QVERIFY(view->verticalScrollBar()->value() > scrolled);
+    else if (expected == u"save"_s)
+        QCOMPARE(windows.services.saveRequests.size(), 1);
+    else if (expected == u"close"_s)
+        QVERIFY(!shown->isVisible());
+    if (expected != u"save"_s)
+        QVERIFY(windows.services.saveRequests.isEmpty());
+    delete shown.data();
+}
+
+void TestKeysAndAccess::menuCommandsHaveStandardKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QKeySequence>("key"); // on this platform
+    QTest::addColumn<QString>("action");
+    for (const char *window : {"chinese", "star"}) {
+        QTest::addRow("%s Print", window)
+            << window << int(QKeySequence::Print) << QKeySequence(u"Ctrl+P"_s) << "mnuPrint";
+        QTest::addRow("%s Quit", window)
+            << window << int(QKeySequence::Quit) << QKeySequence(u"Ctrl+Q"_s) << "mnuExit";
+        QTest::addRow("%s Help", window)
+            << window << int(QKeySequence::HelpContents) << QKeySequence(u"F1"_s) << "mnuOnline";
+    }
+}
+
+void TestKeysAndAccess::menuCommandsHaveStandardKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(int, command);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, action);
+    // The platform's own key where it has one.
+    const QKeyCombination standard = standardKey(QKeySequence::StandardKey(command));
+    if (standard != QKeyCombination())
+        QCOMPARE(QKeySequence(standard), key);
+
+    Windows windows;
+    QPointer<QWidget> shown = windows.open(window);
+    QVERIFY(showActive(shown));
+    auto *screen = static_cast<ResultScreen *>(shown.data());
+    QSignalSpy print(screen, &ResultScreen::printRequested);
+    QSignalSpy pages(screen, &ResultScreen::pageRequested);
+    QSignalSpy closed(screen, &ResultScreen::closed);
+    QCOMPARE(child<QAction>(shown, action)->shortcut(), key);
+
+    QTest::keyClick(QApplication::focusWidget(), key[0].key(), key[0].keyboardModifiers());
+
+    QCOMPARE(print.size(), command == QKeySequence::Print ? 1 : 0);
+    QCOMPARE(closed.size(), command == QKeySequence::Quit ? 1 : 0);
+    QCOMPARE(pages.size(), command == QKeySequence::HelpContents ? 1 : 0);
+    if (command == QKeySequence::HelpContents)
+        QCOMPARE(pages.at(0).at(0).value<Page>(), Page::OnlineHelp);
+    delete shown.data();
+}
+
+void TestKeysAndAccess::focusedLinkShowsAFrameInEveryStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void TestKeysAndAccess::focusedLinkShowsAFrameInEveryStyle()
+{
+    QFETCH(QString, style);
+    std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
+    QWidget window;
+    window.setStyle(drawing.get());
+    auto *link = new LinkLabel(&window);
+    link->setText(u"Click here for more details."_s);
+    auto *other = new QPushButton(u"OK"_s, &window);
+    other->move(0, 40);
+    link->adjustSize();
+    QVERIFY(showActive(&window));
+
+    other->setFocus();
+    const QImage plain = link->grab().toImage();
+    QVERIFY(link->cursor().shape() == Qt::PointingHandCursor);
+    link->setFocus(Qt::TabFocusReason);
+    QVERIFY(link->hasFocus());
+    const QImage framed = link->grab().toImage();
+
+    // The border, left empty without the focus, is drawn with it.
+    const auto borderDiffers = [&](int x, int y) {
+        return plain.pixel(x, y) != framed.pixel(x, y);
+    };
+    int changed = 0;
+    for (int x = 0; x < plain.width(); ++x)
+        changed += borderDiffers(x, 0) + borderDiffers(x, plain.height() - 1);
+    QVERIFY2(changed > plain.width() / 2, qPrintable(QString::number(changed)));
+}
+
+void TestKeysAndAccess::linkWrapsLikeAParagraph()
+{
+    // A wrapped link chooses a width of a paragraph, gets higher as it gets
+    // narrower, and never narrower than its longest word.
+    QWidget window;
+    auto *link = new LinkLabel(&window);
+    link->setWordWrap(true);
+    link->setText(u"Home Business Opportunity. Start your own Internet business and make money "
+                  u"online. Get this software fully branded for your website. Click here for "
+                  u"more details."_s);
+    const QFontMetrics metrics(link->font());
+    const QSize hint = link->sizeHint();
+    QVERIFY(hint.height() >= 2 * metrics.height());
+    QVERIFY(hint.width() < metrics.horizontalAdvance(link->text()));
+    QVERIFY(link->hasHeightForWidth());
+    QVERIFY(link->heightForWidth(hint.width() / 2) > link->heightForWidth(hint.width()));
+    QCOMPARE(link->heightForWidth(100000), metrics.height() + 2 * LinkLabel::FrameMargin);
+    QVERIFY(link->minimumSizeHint().width() >=
+            metrics.horizontalAdvance(u"Opportunity."_s) + 2 * LinkLabel::FrameMargin);
+    QVERIFY(link->minimumSizeHint().width() < hint.width());
+
+    link->setText(u"Visit {site}"_s);
+    link->setWordWrap(false);
+    QCOMPARE(link->sizeHint().height(), metrics.height() + 2 * LinkLabel::FrameMargin);
+    QVERIFY(link->sizeHint().width() >= metrics.horizontalAdvance(u"Visit {site}"_s));
+}
+
+void TestKeysAndAccess::contrastRatioFollowsLuminance()
+{
+    QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(contrastRatio(Qt::white, Qt::white), 1.0);
+    QCOMPARE(contrastRatio(Qt::white, Qt::black), contrastRatio(Qt::black, Qt::white));
+    // The grey at the edge of the usual rule: #767676 passes, #777777 does not.
+    QVERIFY(contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5);
+    QVERIFY(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
+    // A colour that already reads stays as it is; one that does not is moved.
+    QCOMPARE(readableOn(QColor(HeadlineColour), Qt::white), QColor(HeadlineColour));
+    for (const QColor background : {QColor(53, 53, 53), QColor(42, 42, 42), QColor(Qt::black),
+                                    QColor(128, 128, 128), QColor(Qt::white)}) {
+        const QColor shade = readableOn(QColor(HeadlineColour), background);
+        QVERIFY(contrastRatio(shade, background) >= LeastContrast);
+    }
+}
+
+void TestKeysAndAccess::programColoursReadInBothPalettes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("dark");
+    for (bool dark : {false, true}) {
+        const char *palette = dark ? "dark" : "light";
+        QTest::addRow("%s Chinese sign", palette) << "chinese"
+                                                  << "lblChineseSign" << dark;
+        QTest::addRow("%s Chinese element", palette) << "chinese"
+                                                     << "lblChineseElement" << dark;
+        QTest::addRow("%s star sign", palette) << "star"
+                                               << "lblStarSign" << dark;
+    }
+}
+
+void TestKeysAndAccess::programColoursReadInBothPalettes()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    QFETCH(bool, dark);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(dark ? darkPalette() : fusion->standardPalette());
+
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    auto *headline = child<QLabel>(shown.get(), label);
+    const QColor text = headline->palette().color(headline->foregroundRole());
+    const QColor background = headline->palette().color(headline->backgroundRole());
+    QVERIFY2(contrastRatio(text, background) >= LeastContrast,
+             qPrintable(u"%1 on %2: %3"_s.arg(text.name(), background.name())
+                            .arg(contrastRatio(text, background))));
+    // What is drawn is that colour: the headline is no longer the maroon of
+    // the design where that would not read.
+    const QImage drawn = headline->grab().toImage();
+    bool found = false;
+    for (int y = 0; y < drawn.height() && !found; ++y) {
+        for (int x = 0; x < drawn.width() && !found; ++x)
+            found = QColor(drawn.pixel(x, y)).rgb() == text.rgb();
+    }
+    QVERIFY(found);
+
+    if (window == u"chinese"_s) {
+        auto *calendar = child<QCalendarWidget>(shown.get(), u"MV"_s);
+        const QColor weekend = calendar->weekdayTextFormat(Qt::Sunday).foreground().color();
+        for (auto role : {QPalette::Base, QPalette::Window})
+            QVERIFY(contrastRatio(weekend, calendar->palette().color(role)) >= LeastContrast);
+    }
+}
+
+void TestKeysAndAccess::reportIsAWhitePage_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestKeysAndAccess::reportIsAWhitePage()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(u"chinese report"_s));
+    QVERIFY(showActive(shown.get()));
+    auto *view = child<QTextEdit>(shown.get(), u"RTB"_s);
+    const QImage page = view->viewport()->grab().toImage();
+    // The corner of the page, away from the text, is white; the name's run
+    // is black on it.
+    QCOMPARE(QColor(page.pixel(page.width() - 3, page.height() - 3)), QColor(Qt::white));
+    QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::black));
+    const QTextBlock first = view->document()->firstBlock();
+    QCOMPARE(first.begin().fragment().charFormat().foreground().color(), QColor(Qt::black));
+}
+
+void TestKeysAndAccess::calendarSpeaksEnglishInShortDayNames()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(u"chinese"_s));
+    QLocale::setDefault(before);
+    auto *calendar = child<QCalendarWidget>(shown.get(), u"MV"_s);
+    QCOMPARE(calendar->locale().language(), QLocale::English);
+    QCOMPARE(calendar->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+    // The user's week keeps its first day.
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+
+    // Each day name fits its column.
+    QVERIFY(showActive(shown.get()));
+    auto *days = calendar->findChild<QAbstractItemView *>();
+    QVERIFY(days);
+    const QFontMetrics metrics(days->font());
+    const int column = days->viewport()->width() / 7;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        const QString name = calendar->locale().dayName(day, QLocale::ShortFormat);
+        QVERIFY(name.size() <= 3);
+        QVERIFY2(metrics.horizontalAdvance(name) < column, qPrintable(name));
+    }
+}
+
+void TestKeysAndAccess::famousPersonsShowWholeLines_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("chinese") << "chinese";
+    QTest::newRow("star") << "star";
+}
+
+void TestKeysAndAccess::famousPersonsShowWholeLines()
+{
+    QFETCH(QString, window);
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QVERIFY(showActive(shown.get()));
+    auto *box = child<QPlainTextEdit>(shown.get(), u"txtFamousPersons"_s);
+    const QTextBlock block = box->document()->firstBlock();
+    QTextLayout *layout = block.layout();
+    QVERIFY(layout->lineCount() >= 3); // the example's list runs on
+    // Two lines in full, and nothing of the third within the box.
+    QPlainTextEdit *plain = box;
+    struct Peek : QPlainTextEdit {
+        using QPlainTextEdit::blockBoundingGeometry;
+        using QPlainTextEdit::contentOffset;
+    };
+    auto *peek = static_cast<Peek *>(plain);
+    const qreal top = peek->blockBoundingGeometry(block).translated(peek->contentOffset()).top();
+    const int visible = box->viewport()->height();
+    QVERIFY(top + layout->lineAt(1).rect().bottom() <= visible);
+    QVERIFY(top + layout->lineAt(2).rect().top() >= visible);
+}
+
+void TestKeysAndAccess::captionsSitOnTheirFieldsLine_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    for (const char *field :
+         {"txtRulingPlanet", "txtLuckyColor", "txtGemStone", "txtEnergy", "txtLuckySeason",
+          "txtLuckyMonth", "txtMostCompSign", "txtLeastCompSign"})
+        QTest::addRow("chinese %s", field) << "chinese" << field;
+    for (const char *field : {"txtElement", "txtRulingPlanet", "txtLuckyNumber", "txtLuckyColor",
+                              "txtLuckyDay", "txtCompatibility", "txtBirthStone", "txtQuality"})
+        QTest::addRow("star %s", field) << "star" << field;
+}
+
+void TestKeysAndAccess::captionsSitOnTheirFieldsLine()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QVERIFY(showActive(shown.get()));
+    auto *box = child<QLineEdit>(shown.get(), field);
+    QLabel *caption = nullptr;
+    for (QLabel *label : shown->findChildren<QLabel *>()) {
+        if (label->buddy() == box)
+            caption = label;
+    }
+    QVERIFY(caption);
+    // Both centre one line of the same font, so equal centres put the texts
+    // on one line.
+    const int captionCentre = caption->mapTo(shown.get(), caption->rect().center()).y();
+    const int fieldCentre = box->mapTo(shown.get(), box->rect().center()).y();
+    QVERIFY2(qAbs(captionCentre - fieldCentre) <= 1,
+             qPrintable(u"%1 vs %2"_s.arg(captionCentre).arg(fieldCentre)));
+    QCOMPARE(caption->font(), box->font());
+}
+
+void TestKeysAndAccess::dateFormatNoteKeepsTheFormatWhole()
+{
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(u"main"_s));
+    QVERIFY(showActive(shown.get()));
+    auto *note = child<QLabel>(shown.get(), u"Label4"_s);
+    const QString plain = u"This program has been designed keeping in mind date settings "
+                          u"according to MM/DD/YYYY format"_s;
+    QCOMPARE(note->accessibleName(), plain);
+    QString drawn = note->text();
+    QCOMPARE(drawn.remove(QChar(0x2060)), plain);
+
+    // At the width on screen and at narrower ones, the format stays on one line.
+    for (int width = note->width(); width >= note->width() / 2; width -= 7) {
+        QTextLayout layout(note->text(), note->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        const int start = note->text().indexOf(u"MM"_s);
+        const int end = note->text().indexOf(u"YYYY"_s) + 3;
+        QCOMPARE(layout.lineForTextPosition(start).lineNumber(),
+                 layout.lineForTextPosition(end).lineNumber());
+    }
+}
+
+void TestKeysAndAccess::longNameIsMeasuredInTheBoldFont()
+{
+    // A one-word name that fits the panel in the regular font but not in
+    // the bold one it is drawn in.
+    Windows windows;
+    QFont regular = QApplication::font();
+    regular.setFamily(u"Verdana"_s);
+    regular.setPointSizeF(8.25);
+    QFont bold = regular;
+    bold.setBold(true);
+    const int room = 206;
+    const QString title = u"Ms. / Mrs. "_s;
+    QString name;
+    while (QFontMetrics(bold).horizontalAdvance(name) <= room)
+        name += u'm';
+    QVERIFY(QFontMetrics(regular).horizontalAdvance(name) <= room);
+    windows.reading.birthDetails.Name = name;
+
+    for (const QString &window : {u"chinese"_s, u"star"_s}) {
+        std::unique_ptr<QWidget> shown(windows.open(window));
+        QVERIFY(showActive(shown.get()));
+        auto *label = child<QLabel>(shown.get(), u"lblName"_s);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->toolTip(), title + name);
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room);
+    }
+}
+
+QTEST_MAIN(TestKeysAndAccess)
+#include "tst_keys_and_access.moc"
