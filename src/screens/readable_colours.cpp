@@ -1,11 +1,14 @@
 #include "readable_colours.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zodiquill {
 
@@ -49,6 +52,37 @@ QColor readableOn(const QColor &wanted, const QColor &background)
     return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+namespace {
+
+// Runs a colouring again when the desktop's palette changes while the window
+// is open, so the colours follow a switch between light and dark.
+class Recolour final : public QObject {
+public:
+    Recolour(QWidget &widget, std::function<void()> apply)
+        : QObject(&widget), apply(std::move(apply))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    std::function<void()> apply;
+};
+
+void recolourOnPaletteChange(QWidget &widget, std::function<void()> apply)
+{
+    if (!widget.findChild<Recolour *>(QString(), Qt::FindDirectChildrenOnly))
+        new Recolour(widget, std::move(apply));
+}
+
+} // namespace
+
 void colourHeadline(QLabel &label)
 {
     QPalette palette = label.palette();
@@ -57,12 +91,17 @@ void colourHeadline(QLabel &label)
         palette.setColor(group, label.foregroundRole(), readableOn(HeadlineColour, background));
     }
     label.setPalette(palette);
+    recolourOnPaletteChange(label, [&label] {
+        label.setPalette(QPalette()); // back to the desktop's, then choose again
+        colourHeadline(label);
+    });
 }
 
 void colourWeekend(QCalendarWidget &calendar)
 {
     // The days stand on the base colour, the day names on the window colour.
-    const QPalette &palette = calendar.palette();
+    // The desktop's palette: on a change it is new before the calendar's is.
+    const QPalette palette = QApplication::palette(&calendar);
     const QColor red = readableOn(readableOn(Qt::red, palette.color(QPalette::Base)),
                                   palette.color(QPalette::Window));
     for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
@@ -70,6 +109,7 @@ void colourWeekend(QCalendarWidget &calendar)
         format.setForeground(red);
         calendar.setWeekdayTextFormat(day, format);
     }
+    recolourOnPaletteChange(calendar, [&calendar] { colourWeekend(calendar); });
 }
 
 void paintAsPage(QTextEdit &view)

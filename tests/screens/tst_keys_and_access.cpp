@@ -663,14 +663,19 @@ void TestKeysAndAccess::programColoursReadInBothPalettes_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("switched"); // the palette changes while the window is open
     for (bool dark : {false, true}) {
-        const char *palette = dark ? "dark" : "light";
-        QTest::addRow("%s Chinese sign", palette) << "chinese"
-                                                  << "lblChineseSign" << dark;
-        QTest::addRow("%s Chinese element", palette) << "chinese"
-                                                     << "lblChineseElement" << dark;
-        QTest::addRow("%s star sign", palette) << "star"
-                                               << "lblStarSign" << dark;
+        for (bool switched : {false, true}) {
+            const QString palette =
+                (switched ? u"switched to "_s : QString()) + (dark ? u"dark"_s : u"light"_s);
+            const QByteArray name = palette.toLatin1();
+            QTest::addRow("%s Chinese sign", name.constData())
+                << u"chinese"_s << u"lblChineseSign"_s << dark << switched;
+            QTest::addRow("%s Chinese element", name.constData())
+                << u"chinese"_s << u"lblChineseElement"_s << dark << switched;
+            QTest::addRow("%s star sign", name.constData())
+                << u"star"_s << u"lblStarSign"_s << dark << switched;
+        }
     }
 }
 
@@ -679,11 +684,16 @@ void TestKeysAndAccess::programColoursReadInBothPalettes()
     QFETCH(QString, window);
     QFETCH(QString, label);
     QFETCH(bool, dark);
+    QFETCH(bool, switched);
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
-    QApplication::setPalette(dark ? darkPalette() : fusion->standardPalette());
+    const QPalette wanted = dark ? darkPalette() : fusion->standardPalette();
+    const QPalette other = dark ? fusion->standardPalette() : darkPalette();
+    QApplication::setPalette(switched ? other : wanted);
 
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(window));
+    if (switched)
+        QApplication::setPalette(wanted);
     auto *headline = child<QLabel>(shown.get(), label);
     const QColor text = headline->palette().color(headline->foregroundRole());
     const QColor background = headline->palette().color(headline->backgroundRole());
