@@ -20,6 +20,7 @@ FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWid
     wireCommonControls();
     putInFront(*ui->lblCoBrand, *ui->lblFullBrand);
     giveStandardShortcuts(*ui->mnuPrint, *ui->mnuExit, *ui->mnuOnline);
+    letEnterPress({ui->cmdPrint, ui->cmdExit, ui->cmdBack});
     colourHeadline(*ui->lblChineseSign);
     colourHeadline(*ui->lblChineseElement);
     fitWholeLines(*ui->txtFamousPersons, 2);

@@ -67,6 +67,7 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
     connect(ui->cmdOpen, &QPushButton::clicked, this, &FrmMain::cmdOpen_Click);
     // Proceed is drawn as the default button, so Enter in the name presses it.
     connect(ui->txtName, &QLineEdit::returnPressed, ui->cmdProceed, &QPushButton::click);
+    letEnterPress({ui->cmdOpen});
     connect(ui->Label61, &LinkLabel::clicked, this, [this] { emit pageRequested(Page::HomePage); });
     connect(ui->lblCoBrand, &LinkLabel::clicked, this,
             [this] { emit pageRequested(Page::CoBrand); });

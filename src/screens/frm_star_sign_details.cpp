@@ -28,6 +28,7 @@ FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *p
     wireCommonControls();
     putInFront(*ui->lblCoBrand, *ui->lblFullBrand);
     giveStandardShortcuts(*ui->mnuPrint, *ui->mnuExit, *ui->mnuOnline);
+    letEnterPress({ui->cmdPrint, ui->cmdExit, ui->cmdBack});
     colourHeadline(*ui->lblStarSign);
     fitWholeLines(*ui->txtFamousPersons, 2);
 

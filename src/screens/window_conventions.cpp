@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -76,6 +77,12 @@ void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help)
     exit.setShortcuts(quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
                                      : quit);
     help.setShortcuts(QKeySequence::HelpContents);
+}
+
+void letEnterPress(std::initializer_list<QPushButton *> buttons)
+{
+    for (QPushButton *button : buttons)
+        button->setAutoDefault(true);
 }
 
 void fitWholeLines(QPlainTextEdit &box, int lines)

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
 
 class QAction;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace zodiquill {
@@ -29,6 +32,9 @@ void applyBaseFont(QWidget &widget);
 // The platform's standard keys for the menu commands that have one: Print,
 // Quit and Help contents (Ctrl+P, Ctrl+Q and F1 on most desktops).
 void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help);
+
+// Outside a dialog a focused button takes only Space; these take Enter too.
+void letEnterPress(std::initializer_list<QPushButton *> buttons);
 
 // Makes a read-only box exactly as high as the given number of whole lines,
 // so that no half line shows below them.

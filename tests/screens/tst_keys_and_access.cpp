@@ -481,25 +481,27 @@ void TestKeysAndAccess::enterAndSpaceDoTheExpected_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("main Enter") << "main" << int(Qt::Key_Return) << "proceed";
-    QTest::newRow("chinese Space") << "chinese" << int(Qt::Key_Space) << "print";
-    QTest::newRow("chinese Enter") << "chinese" << int(Qt::Key_Return) << "nothing";
-    QTest::newRow("star Space") << "star" << int(Qt::Key_Space) << "print";
-    QTest::newRow("report Space") << "chinese report" << int(Qt::Key_Space) << "scroll";
-    QTest::newRow("report Enter") << "star report" << int(Qt::Key_Return) << "save";
-    QTest::newRow("report Esc") << "chinese report" << int(Qt::Key_Escape) << "close";
-    QTest::newRow("about Enter") << "about" << int(Qt::Key_Return) << "close";
-    QTest::newRow("about Space") << "about" << int(Qt::Key_Space) << "close";
-    QTest::newRow("about Esc") << "about" << int(Qt::Key_Escape) << "close";
+    QTest::addColumn<int>("tabs"); // Tab presses before the key
+    QTest::newRow("main Enter") << "main" << int(Qt::Key_Return) << "proceed" << 0;
+    QTest::newRow("chinese Space") << "chinese" << int(Qt::Key_Space) << "print" << 0;
+    QTest::newRow("chinese Enter") << "chinese" << int(Qt::Key_Return) << "print" << 0;
+    QTest::newRow("star Space") << "star" << int(Qt::Key_Space) << "print" << 0;
+    QTest::newRow("report Space") << "chinese report" << int(Qt::Key_Space) << "scroll" << 0;
+    QTest::newRow("report Enter") << "star report" << int(Qt::Key_Return) << "save" << 0;
+    QTest::newRow("report Esc") << "chinese report" << int(Qt::Key_Escape) << "close" << 0;
+    QTest::newRow("about Enter") << "about" << int(Qt::Key_Return) << "close" << 0;
+    QTest::newRow("about Space") << "about" << int(Qt::Key_Space) << "close" << 0;
+    QTest::newRow("about, link focused, Enter") << "about" << int(Qt::Key_Return) << "page" << 1;
+    QTest::newRow("about Esc") << "about" << int(Qt::Key_Escape) << "close" << 0;
 }
 
 void TestKeysAndAccess::enterAndSpaceDoTheExpected()
 {
-    // On a window just opened, Enter and Space do the window's work and
-    // never open a page.
+    // On a window just opened, Enter and Space do the window's work.
     QFETCH(QString, window);
     QFETCH(int, key);
     QFETCH(QString, expected);
+    QFETCH(int, tabs);
     Windows windows;
     QPointer<QWidget> shown = windows.open(window);
     QVERIFY(showActive(shown));
@@ -510,16 +512,17 @@ void TestKeysAndAccess::enterAndSpaceDoTheExpected()
     auto *view = shown->findChild<QTextEdit *>(u"RTB"_s);
     const int scrolled = view ? view->verticalScrollBar()->value() : 0;
 
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
-    QCOMPARE(pages.size(), 0);
+    // Only a link that has the focus, and shows it, opens a page.
+    QCOMPARE(pages.size(), expected == u"page"_s ? 1 : 0);
     QVERIFY(windows.services.openedUrls.isEmpty());
     if (expected == u"proceed"_s)
         QCOMPARE(windows.services.messageTexts(), QStringList{u"Please Enter Your Name"_s});
     else if (expected == u"print"_s)
         QCOMPARE(print->size(), 1);
-    else if (expected == u"nothing"_s)
-        QCOMPARE(print->size(), 0);
     else if (expected == u"scroll"_s)
         QVERIFY(view->verticalScrollBar()->value() > scrolled);
     else if (expected == u"save"_s)
