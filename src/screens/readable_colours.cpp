@@ -77,8 +77,11 @@ private:
 
 void recolourOnPaletteChange(QWidget &widget, std::function<void()> apply)
 {
-    if (!widget.findChild<Recolour *>(QString(), Qt::FindDirectChildrenOnly))
-        new Recolour(widget, std::move(apply));
+    constexpr char watched[] = "zodiquillRecolours";
+    if (widget.property(watched).toBool())
+        return;
+    widget.setProperty(watched, true);
+    new Recolour(widget, std::move(apply));
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -789,16 +790,17 @@ void TestKeysAndAccess::famousPersonsShowWholeLines()
     QTextLayout *layout = block.layout();
     QVERIFY(layout->lineCount() >= 3); // the example's list runs on
     // Two lines in full, and nothing of the third within the box.
-    QPlainTextEdit *plain = box;
-    struct Peek : QPlainTextEdit {
-        using QPlainTextEdit::blockBoundingGeometry;
-        using QPlainTextEdit::contentOffset;
+    const auto lineRect = [&](int line) {
+        QTextCursor at(box->document());
+        at.setPosition(block.position() + layout->lineAt(line).textStart());
+        return box->cursorRect(at);
     };
-    auto *peek = static_cast<Peek *>(plain);
-    const qreal top = peek->blockBoundingGeometry(block).translated(peek->contentOffset()).top();
     const int visible = box->viewport()->height();
-    QVERIFY(top + layout->lineAt(1).rect().bottom() <= visible);
-    QVERIFY(top + layout->lineAt(2).rect().top() >= visible);
+    QVERIFY(lineRect(0).top() >= 0);
+    QVERIFY2(lineRect(1).bottom() < visible,
+             qPrintable(u"%1 of %2"_s.arg(lineRect(1).bottom()).arg(visible)));
+    QVERIFY2(lineRect(2).top() >= visible,
+             qPrintable(u"%1 of %2"_s.arg(lineRect(2).top()).arg(visible)));
 }
 
 void TestKeysAndAccess::captionsSitOnTheirFieldsLine_data()
