@@ -2,6 +2,7 @@
 
 #include "reports/text_shift.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,7 +24,7 @@ enum class LineStatus { Read, End, TooLong, Failed };
 // read past the end of the previous line; it never grows much beyond the
 // limit, whatever the size of the file.
 
-LineStatus readLine(QFile &file, QByteArray &pending, QByteArray &line, bool &atEnd)
+LineStatus readLine(QIODevice &device, QByteArray &pending, QByteArray &line, bool &atEnd)
 {
     constexpr qsizetype ChunkSize = 16 * 1024;
     qsizetype searchFrom = 0;
@@ -51,7 +52,7 @@ LineStatus readLine(QFile &file, QByteArray &pending, QByteArray &line, bool &at
         searchFrom = qMax<qsizetype>(0, pending.size() - 1);
         const qsizetype before = pending.size();
         pending.resize(before + ChunkSize);
-        const qint64 got = file.read(pending.data() + before, ChunkSize);
+        const qint64 got = device.read(pending.data() + before, ChunkSize);
         if (got < 0)
             return LineStatus::Failed;
         pending.resize(before + got);
@@ -59,9 +60,17 @@ LineStatus readLine(QFile &file, QByteArray &pending, QByteArray &line, bool &at
     }
 }
 
+// An existing file the user may write, in a folder where the user may not
+// create one.
+bool onlyWritableInPlace(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isWritable() && !QFileInfo(file.absolutePath()).isWritable();
+}
+
 } // namespace
 
-SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
+SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content)
 {
     const std::array<std::pair<QLatin1StringView, const QString *>, LineCount> fields{{
         {"name"_L1, &details.Name},
@@ -71,9 +80,10 @@ SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
         {"year"_L1, &details.Year},
     }};
 
-    QByteArray content;
+    content.clear();
     for (const auto &[what, text] : fields) {
         if (const std::optional<char32_t> c = firstUnstorableCharacter(*text)) {
+            content.clear();
             return {SaveResult::Status::UnstorableCharacter,
                     u"The %1 contains %2, which a saved record cannot hold."_s.arg(
                         what, describeCharacter(*c)),
@@ -82,23 +92,42 @@ SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
         content += encodeToBytes(*text);
         content += "\r\n";
     }
+    return {};
+}
+
+SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
+{
+    QByteArray content;
+    if (SaveResult refused = encodeSavedRecord(details, content); !refused.ok())
+        return refused;
+
+    const auto failed = [&path](const QString &why) {
+        return SaveResult{SaveResult::Status::WriteFailed,
+                          u"The record could not be written to %1: %2"_s.arg(
+                              QDir::toNativeSeparators(path), why)};
+    };
 
     // Unbuffered, so that a write that fails (a full disk) is seen here:
     // a failure in the flush of a buffered QSaveFile does not stop commit().
     QSaveFile file(path);
+    // The new content replaces the file only once it is complete, through a
+    // temporary file beside it. A file the user may write in a folder where
+    // no new file can be made is written over in place instead, as saving
+    // over a file always could.
+    file.setDirectWriteFallback(onlyWritableInPlace(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {SaveResult::Status::WriteFailed, file.errorString()};
+        return failed(file.errorString());
     for (qsizetype written = 0; written < content.size();) {
         const qint64 n = file.write(content.constData() + written, content.size() - written);
         if (n <= 0) {
             const QString error = file.errorString();
             file.cancelWriting();
-            return {SaveResult::Status::WriteFailed, error};
+            return failed(error);
         }
         written += n;
     }
     if (!file.commit())
-        return {SaveResult::Status::WriteFailed, file.errorString()};
+        return failed(file.errorString());
     return {};
 }
 
@@ -111,13 +140,17 @@ SavedRecordTexts ReadSavedRecord(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    return readSavedRecord(file);
+}
 
+SavedRecordTexts readSavedRecord(QIODevice &device)
+{
     std::array<QString, LineCount> texts;
     QByteArray pending;
     QByteArray line;
     bool atEnd = false;
     for (QString &text : texts) {
-        const LineStatus status = readLine(file, pending, line, atEnd);
+        const LineStatus status = readLine(device, pending, line, atEnd);
         if (status == LineStatus::Failed)
             return {};
         if (status != LineStatus::Read)

@@ -2,7 +2,10 @@
 
 #include "zodiac/current_reading.h"
 
+#include <QByteArray>
 #include <QString>
+
+class QIODevice;
 
 namespace zodiquill {
 
@@ -30,9 +33,16 @@ struct SaveResult {
 // The longest line ReadSavedRecord takes, in bytes without its CR LF.
 inline constexpr qsizetype SavedRecordLineLimit = 64 * 1024;
 
+// The bytes of a record of the five birth-detail texts, each encoded and
+// ended by CR LF, into content; or the refusal, with content empty, when a
+// text holds a character that cannot be stored.
+SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content);
+
 // Writes the five birth-detail texts, each encoded and ended by CR LF. A text
 // holding a character that cannot be stored refuses the whole save. The new
-// content replaces an existing file only once it is completely written.
+// content replaces an existing file only once it is completely written,
+// except for a writable file in a folder the user cannot write to, which is
+// written over in place. A failure's error names the file.
 SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details);
 
 // Reads at most five lines of at most SavedRecordLineLimit bytes each; a
@@ -40,5 +50,8 @@ SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details);
 // missing give empty texts; so do an over-long line and every line after it.
 // Anything that is not a readable regular file gives five empty texts.
 SavedRecordTexts ReadSavedRecord(const QString &path);
+
+// The same reading from a device open for reading (ReadSavedRecord's own).
+SavedRecordTexts readSavedRecord(QIODevice &device);
 
 } // namespace zodiquill

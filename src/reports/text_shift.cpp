@@ -1,7 +1,5 @@
 #include "text_shift.h"
 
-#include <QList>
-
 #include <array>
 
 namespace zodiquill {
@@ -49,11 +47,24 @@ std::optional<int> windows1252Code(char32_t c)
     return std::nullopt;
 }
 
-QList<uint> codePoints(const QString &text)
+// Calls f with each code point of the text after NFC, so that a letter typed
+// with a combining accent is the one code it has in Windows-1252; f returns
+// false to stop. An unpaired surrogate is passed as its own value (0xD800 to
+// 0xDFFF) rather than as U+FFFD, so that a message can say what it is.
+template <typename F> void forEachCodePoint(const QString &text, F f)
 {
-    // NFC so that a letter typed with a combining accent is the one code it
-    // has in Windows-1252. Unpaired surrogates come out as U+FFFD.
-    return text.normalized(QString::NormalizationForm_C).toUcs4();
+    const QString nfc = text.normalized(QString::NormalizationForm_C);
+    const qsizetype size = nfc.size();
+    const QChar *chars = nfc.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = chars[i].unicode();
+        if (chars[i].isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+            ++i;
+        }
+        if (!f(c))
+            return;
+    }
 }
 
 } // namespace
@@ -61,13 +72,13 @@ QList<uint> codePoints(const QString &text)
 QByteArray encodeToBytes(const QString &text)
 {
     QByteArray bytes;
-    const QList<uint> points = codePoints(text);
-    bytes.reserve(points.size());
-    for (const uint c : points) {
+    bytes.reserve(text.size());
+    forEachCodePoint(text, [&bytes](char32_t c) {
         const int code = windows1252Code(c).value_or('?');
         if (code + TextShift <= 255)
             bytes.append(char(code + TextShift));
-    }
+        return true;
+    });
     return bytes;
 }
 
@@ -102,25 +113,70 @@ QString DecodeText(const QString &text)
 
 std::optional<char32_t> firstUnstorableCharacter(const QString &text)
 {
-    for (const uint c : codePoints(text)) {
+    std::optional<char32_t> refused;
+    forEachCodePoint(text, [&refused](char32_t c) {
         const std::optional<int> code = windows1252Code(c);
         if (c < u' ' || !code || *code + TextShift > 255)
-            return char32_t(c);
-    }
-    return std::nullopt;
+            refused = c;
+        return !refused;
+    });
+    return refused;
 }
 
 QString describeCharacter(char32_t c)
 {
-    const QString codePoint =
-        u"U+%1"_s.arg(QString::number(uint(c), 16).toUpper(), 4, QLatin1Char('0'));
-    if (c == u'\t')
-        return u"a tab (%1)"_s.arg(codePoint);
-    if (c == u'\n' || c == u'\r')
-        return u"a line break (%1)"_s.arg(codePoint);
-    if (c < u' ' || (c >= 0x7F && c < 0xA0))
-        return u"a control character (%1)"_s.arg(codePoint);
-    return u"“%1” (%2)"_s.arg(QString::fromUcs4(&c, 1), codePoint);
+    // Characters that show nothing, or that turn the text around them, are
+    // named in words: put raw into a message they would be missed, or would
+    // reorder the message itself.
+    struct Named {
+        char32_t character;
+        const char *words;
+    };
+    static constexpr Named named[] = {
+        {u'\t', "a tab"},
+        {u'\n', "a line break"},
+        {u'\r', "a line break"},
+        {0x0085, "a line break"},
+        {0x2028, "a line break"},
+        {0x2029, "a paragraph break"},
+        {0x00AD, "an invisible soft hyphen"},
+        {0x061C, "an invisible Arabic letter mark"},
+        {0x180E, "an invisible Mongolian vowel separator"},
+        {0x200B, "an invisible zero-width space"},
+        {0x200C, "an invisible zero-width non-joiner"},
+        {0x200D, "an invisible zero-width joiner"},
+        {0x200E, "an invisible left-to-right mark"},
+        {0x200F, "an invisible right-to-left mark"},
+        {0x202A, "an invisible left-to-right embedding"},
+        {0x202B, "an invisible right-to-left embedding"},
+        {0x202C, "an invisible end of a text direction change"},
+        {0x202D, "an invisible left-to-right override"},
+        {0x202E, "an invisible right-to-left override"},
+        {0x2060, "an invisible word joiner"},
+        {0x2066, "an invisible left-to-right isolate"},
+        {0x2067, "an invisible right-to-left isolate"},
+        {0x2068, "an invisible first-strong isolate"},
+        {0x2069, "an invisible end of an isolate"},
+        {0xFEFF, "an invisible zero-width no-break space"},
+    };
+    for (const Named &n : named) {
+        if (n.character == c)
+            return QString::fromLatin1(n.words);
+    }
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return u"an incomplete character (half of a surrogate pair)"_s;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+        return u"an invisible control character"_s;
+    case QChar::Other_Format:
+        return u"an invisible formatting character"_s;
+    case QChar::Separator_Line:
+        return u"a line break"_s;
+    case QChar::Separator_Paragraph:
+        return u"a paragraph break"_s;
+    default:
+        return u"“%1”"_s.arg(QString::fromUcs4(&c, 1));
+    }
 }
 
 } // namespace zodiquill

@@ -32,13 +32,17 @@ QString EncodeText(const QString &text);
 // EncodeText and are left out.
 QString DecodeText(const QString &text);
 
-// The first character of text (after NFC) that a saved line cannot hold
+// The first character of text (after NFC; an unpaired surrogate as its own
+// value) that a saved line cannot hold
 // exactly: one outside Windows-1252, one whose shifted code would pass 255
 // ("ÿ"), or a control character below the blank (a tab or line break would
 // break the line layout). Empty when the whole text can be stored.
 std::optional<char32_t> firstUnstorableCharacter(const QString &text);
 
-// The character as a message shows it, e.g. "“ÿ” (U+00FF)" or "a tab (U+0009)".
+// The character as a message shows it: a visible one quoted as itself
+// ("“ÿ”"), an invisible or formatting one (control, format, line and
+// paragraph separators, an unpaired surrogate) in plain words ("an invisible
+// right-to-left mark"), never raw.
 QString describeCharacter(char32_t c);
 
 } // namespace zodiquill
