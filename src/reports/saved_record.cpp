@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <utility>
 
 namespace zodiquill {
@@ -115,8 +116,13 @@ SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
     // no new file can be made is written over in place instead, as saving
     // over a file always could.
     file.setDirectWriteFallback(onlyWritableInPlace(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // Said in the system's words, as for a folder that takes no new file,
+        // rather than Qt's sentence that names the file a second time.
+        const QFileInfo existing(path);
+        return failed(existing.exists() && !existing.isWritable() ? qt_error_string(EACCES)
+                                                                  : file.errorString());
+    }
     for (qsizetype written = 0; written < content.size();) {
         const qint64 n = file.write(content.constData() + written, content.size() - written);
         if (n <= 0) {

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "content/fill_reading.h"
+#include "no_control_characters.h"
 #include "platform_services.h"
 #include "reports/saved_record.h"
 #include "ui_frm_main.h"
@@ -73,6 +74,9 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
             [this] { emit pageRequested(Page::CoBrand); });
     connect(ui->lblFullBrand, &LinkLabel::clicked, this,
             [this] { emit pageRequested(Page::FullBrand); });
+
+    // A saved record holds one line per text.
+    ui->txtName->setValidator(new NoControlCharacters(ui->txtName));
 
     applyWindowConventions(*this);
     // The links come first in reading order, but typing starts with the name.

@@ -1,8 +1,10 @@
 #include "qt_platform_services.h"
 
+#include "instance_lock.h"
 #include "print_module_loader.h"
 #include "record_hand_over.h"
 #include "screens/window_conventions.h"
+#include "settings_file.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -18,11 +20,13 @@ namespace zodiquill {
 
 namespace {
 
-QSettings programSettings()
+// Keyed by the executable's name, as the stored reminder always was. The
+// file is named outright, without the system-wide fallbacks, so that only a
+// file whose size has been checked is ever read.
+QString programSettingsPath()
 {
-    // Keyed by the executable's name, as the stored reminder always was.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, program, program);
+    return settingsFilePath(program);
 }
 
 } // namespace
@@ -107,7 +111,10 @@ QDate QtPlatformServices::today()
 
 std::optional<QString> QtPlatformServices::readSetting(const QString &key)
 {
-    QSettings settings = programSettings();
+    const QString path = programSettingsPath();
+    if (!settingsFileUsable(path))
+        return std::nullopt;
+    QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
     const QVariant value = settings.value(key);
@@ -120,7 +127,10 @@ std::optional<QString> QtPlatformServices::readSetting(const QString &key)
 
 bool QtPlatformServices::writeSetting(const QString &key, const QString &value)
 {
-    QSettings settings = programSettings();
+    const QString path = programSettingsPath();
+    if (!settingsFileUsable(path))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(key, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
@@ -128,18 +138,13 @@ bool QtPlatformServices::writeSetting(const QString &key, const QString &value)
 
 bool QtPlatformServices::acquireSingleInstanceLock()
 {
-    // One lock per user, in the user's runtime folder. A lock left by a killed
-    // instance names a dead process and is taken over at once.
+    // One lock per user, in the user's runtime folder.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zodiquill.lock"));
-    instanceLock->setStaleLockTime(0);
-    if (instanceLock->tryLock(0))
-        return true;
-    // Only another live instance keeps us out; a lock we cannot even write
-    // (a broken runtime folder) must not keep the program from starting.
-    return instanceLock->error() != QLockFile::LockFailedError;
+    return acquireInstanceLock(*instanceLock,
+                               QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 QString QtPlatformServices::handOverSocket() const

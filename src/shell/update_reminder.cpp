@@ -12,21 +12,35 @@ QString updateReminderKey()
     return QStringLiteral("Settings/") + EncodeText(QStringLiteral("Duration"));
 }
 
+QString reminderDateText(QDate date, const QLocale &locale)
+{
+    const QString text = shortDateText(date, locale);
+    if (!firstUnstorableCharacter(text) && readShortDate(text, locale) == date)
+        return text;
+    return shortDateText(date, QLocale::c());
+}
+
+QDate readReminderDate(const QString &text, const QLocale &locale)
+{
+    const QDate date = readShortDate(text, locale);
+    return date.isValid() ? date : readShortDate(text, QLocale::c());
+}
+
 void UpdateReminder(PlatformServices &services, const QLocale &locale)
 {
     const std::optional<QString> stored = services.readSetting(updateReminderKey());
     if (!stored)
         return;
     const QDate today = services.today();
-    const QString todayText = EncodeText(shortDateText(today, locale));
+    const QString todayText = EncodeText(reminderDateText(today, locale));
 
     const QString storedText = DecodeText(*stored);
     if (storedText.isEmpty()) {
         services.writeSetting(updateReminderKey(), todayText);
         return;
     }
-    // A value that is not a date in the current format keeps the reminder silent.
-    const QDate last = readShortDate(storedText, locale);
+    // A value that is not a date in either form keeps the reminder silent.
+    const QDate last = readReminderDate(storedText, locale);
     if (!last.isValid())
         return;
 

@@ -7,9 +7,19 @@ namespace zodiquill {
 class PlatformServices;
 
 // At most once every fifteen days, asks whether to look for a newer version.
-// The first run only remembers the day. The day is kept in the user's short
-// date format (four-digit year), shifted like a saved record.
+// The first run only remembers the day. The day is kept as
+// reminderDateText, shifted like a saved record.
 void UpdateReminder(PlatformServices &services, const QLocale &locale = QLocale());
+
+// The remembered day as stored: the user's short date (four-digit year) when
+// Windows-1252 holds it exactly and it reads back as the same day; otherwise
+// (native digits, direction marks, Cyrillic letters …) the same day in the C
+// locale's short date, "13 Dec 2026", which every locale can store.
+QString reminderDateText(QDate date, const QLocale &locale = QLocale());
+
+// Reads a stored day: as the user's short date first, then in the C
+// locale's form. Invalid when the text is neither.
+QDate readReminderDate(const QString &text, const QLocale &locale = QLocale());
 
 // The settings key of the remembered day.
 QString updateReminderKey();

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,12 @@ QString windows1252(int from, int to)
     return QStringDecoder("windows-1252").decode(codes);
 }
 
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 long peakMemoryKiB()
 {
     rusage usage{};
@@ -84,6 +92,9 @@ private slots:
     void unstorableCharactersRefuseTheSave();
     void saveIntoAFileAsFolderFails();
     void failedWriteKeepsTheOldFile();
+    void savingReplacesTheFileWhole();
+    void saveInAFolderTheUserCannotWrite_data();
+    void saveInAFolderTheUserCannotWrite();
 
     void readsLines_data();
     void readsLines();
@@ -217,20 +228,40 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<uint>("refused");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown"); // how the message names the character
 
-    QTest::newRow("emoji") << 0 << u"Ann 😀"_s << 0x1F600u << u"name"_s;
-    QTest::newRow("Chinese") << 0 << u"李娜"_s << 0x674Eu << u"name"_s;
-    QTest::newRow("y-diaeresis, 255") << 0 << u"Zoÿ"_s << 0xFFu << u"name"_s;
-    QTest::newRow("Hungarian O") << 0 << u"Ődön"_s << 0x150u << u"name"_s;
-    QTest::newRow("accent that does not compose") << 0 << u"q\u0301"_s << 0x301u << u"name"_s;
-    QTest::newRow("U+0080, no code in the set") << 0 << u"a\u0080"_s << 0x80u << u"name"_s;
-    QTest::newRow("unpaired surrogate") << 0 << u"a"_s + QChar(0xD800) << 0xFFFDu << u"name"_s;
-    QTest::newRow("tab") << 0 << u"Ann\tLee"_s << 0x9u << u"name"_s;
-    QTest::newRow("line feed") << 0 << u"Ann\nLee"_s << 0xAu << u"name"_s;
-    QTest::newRow("carriage return") << 0 << u"Ann\rLee"_s << 0xDu << u"name"_s;
-    QTest::newRow("BEL, shifted to LF") << 0 << u"A\u0007"_s << 0x7u << u"name"_s;
-    QTest::newRow("NUL") << 0 << u"A\u0000"_s << 0x0u << u"name"_s;
-    QTest::newRow("tab in the month") << 3 << u"March\t"_s << 0x9u << u"month"_s;
+    QTest::newRow("emoji") << 0 << u"Ann 😀"_s << 0x1F600u << u"name"_s << u"“😀”"_s;
+    QTest::newRow("Chinese") << 0 << u"李娜"_s << 0x674Eu << u"name"_s << u"“李”"_s;
+    QTest::newRow("y-diaeresis, 255") << 0 << u"Zoÿ"_s << 0xFFu << u"name"_s << u"“ÿ”"_s;
+    QTest::newRow("Hungarian O") << 0 << u"Ődön"_s << 0x150u << u"name"_s << u"“Ő”"_s;
+    QTest::newRow("accent that does not compose")
+        << 0 << u"q\u0301"_s << 0x301u << u"name"_s << u"“\u0301”"_s;
+    QTest::newRow("U+0080, no code in the set")
+        << 0 << u"a\u0080"_s << 0x80u << u"name"_s << u"an invisible control character"_s;
+    QTest::newRow("unpaired surrogate") << 0 << u"a"_s + QChar(0xD800) << 0xD800u << u"name"_s
+                                        << u"an incomplete character (half of a surrogate pair)"_s;
+    QTest::newRow("tab") << 0 << u"Ann\tLee"_s << 0x9u << u"name"_s << u"a tab"_s;
+    QTest::newRow("line feed") << 0 << u"Ann\nLee"_s << 0xAu << u"name"_s << u"a line break"_s;
+    QTest::newRow("carriage return")
+        << 0 << u"Ann\rLee"_s << 0xDu << u"name"_s << u"a line break"_s;
+    QTest::newRow("BEL, shifted to LF")
+        << 0 << u"A\u0007"_s << 0x7u << u"name"_s << u"an invisible control character"_s;
+    QTest::newRow("NUL") << 0 << u"A\u0000"_s << 0x0u << u"name"_s
+                         << u"an invisible control character"_s;
+    QTest::newRow("tab in the month") << 3 << u"March\t"_s << 0x9u << u"month"_s << u"a tab"_s;
+    // Raw in the message, these would turn it around or hide in it.
+    QTest::newRow("right-to-left override") << 0 << u"Ann\u202EeeL"_s << 0x202Eu << u"name"_s
+                                            << u"an invisible right-to-left override"_s;
+    QTest::newRow("right-to-left mark")
+        << 0 << u"Ann\u200F"_s << 0x200Fu << u"name"_s << u"an invisible right-to-left mark"_s;
+    QTest::newRow("zero-width space")
+        << 0 << u"An\u200Bn"_s << 0x200Bu << u"name"_s << u"an invisible zero-width space"_s;
+    QTest::newRow("other format character, U+2064")
+        << 0 << u"A\u2064"_s << 0x2064u << u"name"_s << u"an invisible formatting character"_s;
+    QTest::newRow("line separator")
+        << 0 << u"Ann\u2028Lee"_s << 0x2028u << u"name"_s << u"a line break"_s;
+    QTest::newRow("paragraph separator")
+        << 0 << u"Ann\u2029Lee"_s << 0x2029u << u"name"_s << u"a paragraph break"_s;
 }
 
 void TestSavedRecord::unstorableCharactersRefuseTheSave()
@@ -239,6 +270,7 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave()
     QFETCH(QString, text);
     QFETCH(uint, refused);
     QFETCH(QString, field);
+    QFETCH(QString, shown);
 
     BirthDetails bad = details(u"Ann"_s);
     QString *fields[] = {&bad.Name, &bad.Sex, &bad.Day, &bad.Month, &bad.Year};
@@ -251,8 +283,17 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave()
     QCOMPARE(result.status, SaveResult::Status::UnstorableCharacter);
     QCOMPARE(uint(result.character), refused);
     QVERIFY2(result.error.contains(field), qPrintable(result.error));
-    QVERIFY2(result.error.contains(u"U+%1"_s.arg(refused, 4, 16, QChar(u'0')).toUpper()),
-             qPrintable(result.error));
+    QCOMPARE(result.error,
+             u"The %1 contains %2, which a saved record cannot hold."_s.arg(field, shown));
+    // No code points, and nothing invisible from the name itself.
+    QVERIFY(!result.error.contains(u"U+"_s));
+    for (const char32_t c : result.error.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        QVERIFY2(category != QChar::Other_Control && category != QChar::Other_Format &&
+                     category != QChar::Separator_Line && category != QChar::Separator_Paragraph &&
+                     c != QChar::ReplacementCharacter,
+                 qPrintable(result.error));
+    }
     QVERIFY(!QFile::exists(fresh));
 
     const QString old = path(u"old.chi"_s);
@@ -268,9 +309,13 @@ void TestSavedRecord::saveIntoAFileAsFolderFails()
     const QString notAFolder = path(u"plain-file"_s);
     QVERIFY(writeFile(notAFolder, "keep me"));
 
-    const SaveResult result = WriteSavedRecord(notAFolder + u"/record.chi"_s, details(u"Ann"_s));
+    const QString target = notAFolder + u"/record.chi"_s;
+    const SaveResult result = WriteSavedRecord(target, details(u"Ann"_s));
     QCOMPARE(result.status, SaveResult::Status::WriteFailed);
-    QVERIFY(!result.error.isEmpty());
+    // The message names the file and the reason.
+    QVERIFY2(result.error.startsWith(u"The record could not be written to %1: "_s.arg(target)),
+             qPrintable(result.error));
+    QVERIFY(result.error.size() > target.size() + 40);
     QCOMPARE(bytesOf(notAFolder), QByteArray("keep me"));
 }
 
@@ -297,6 +342,94 @@ void TestSavedRecord::failedWriteKeepsTheOldFile()
     QCOMPARE(bytesOf(file), before);
     // No half-written temporary file is left behind either.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"record.chi"_s});
+}
+
+// Where a new file can be made, the new content is a new file that replaces
+// the old one only once it is complete.
+void TestSavedRecord::savingReplacesTheFileWhole()
+{
+    const QString file = path(u"record.chi"_s);
+    QVERIFY(writeFile(file, "old content"));
+    const ino_t before = inodeOf(file);
+    QVERIFY(WriteSavedRecord(file, details(u"Ann"_s)).ok());
+    QVERIFY(inodeOf(file) != before);
+    QCOMPARE(bytesOf(file), QByteArray("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n"));
+}
+
+void TestSavedRecord::saveInAFolderTheUserCannotWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("writable file: written over in place") << u"writable"_s << true;
+    QTest::newRow("read-only file") << u"read-only"_s << false;
+    QTest::newRow("new file") << u"new"_s << false;
+}
+
+// The save runs in a process of its own, as a user who may not write the
+// folder: as "nobody" when the tests run as root, who may write anywhere.
+void TestSavedRecord::saveInAFolderTheUserCannotWrite()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+
+    const bool root = geteuid() == 0;
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    if (root && setpriv.isEmpty()) {
+        if (qEnvironmentVariable("CI") == u"true")
+            QFAIL("setpriv (util-linux) is needed to run the save as another user");
+        QSKIP("running as root without setpriv: no user to whom a folder is read-only");
+    }
+
+    // Everything the other user needs lies in a folder it may enter.
+    const QString base = dir->path();
+    QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                            QFile::ExeGroup));
+    const QString helper = path(u"write-record"_s);
+    QVERIFY(QFile::copy(QStringLiteral(ZODIQUILL_WRITE_RECORD), helper));
+    QVERIFY(QFile::setPermissions(helper, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther));
+    const QString folder = path(u"locked"_s);
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + u"/ada.chi"_s;
+    if (kind != u"new") {
+        QVERIFY(writeFile(file, "old content"));
+        const QFile::Permissions permissions =
+            kind == u"writable" ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner;
+        QVERIFY(QFile::setPermissions(file, permissions));
+        if (root)
+            QCOMPARE(chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    }
+    const ino_t before = kind == u"new" ? 0 : inodeOf(file);
+
+    QStringList command{helper, file, u"Ada"_s};
+    if (root) {
+        // The folder stays root's: nobody may not make a file in it.
+        command =
+            QStringList{setpriv, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s} +
+            command;
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QProcess save;
+    save.start(command.first(), command.mid(1));
+    QVERIFY(save.waitForFinished(30000));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString output = QString::fromUtf8(save.readAllStandardOutput());
+    QVERIFY2(save.exitStatus() == QProcess::NormalExit && save.exitCode() == (saved ? 0 : 1),
+             qPrintable(output + QString::fromUtf8(save.readAllStandardError())));
+
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             kind == u"new" ? QStringList() : QStringList{u"ada.chi"_s});
+    if (saved) {
+        QCOMPARE(bytesOf(file), QByteArray("Dgd\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n"));
+        QCOMPARE(inodeOf(file), before);
+    } else {
+        QCOMPARE(output, u"The record could not be written to %1: Permission denied"_s.arg(file));
+        if (kind != u"new")
+            QCOMPARE(bytesOf(file), QByteArray("old content"));
+    }
 }
 
 void TestSavedRecord::readsLines_data()

@@ -1,8 +1,10 @@
 #include "../support/fake_platform_services.h"
 #include "screens/frm_main.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +75,8 @@ private slots:
     void proceedStoresBirthDetailsAndReading();
     void unusualNamesAreStoredTrimmed_data();
     void unusualNamesAreStoredTrimmed();
+    void nameBoxTakesNoControlCharacters_data();
+    void nameBoxTakesNoControlCharacters();
     void starReadingKeepsEarlierChineseReading();
     void promotionLabelsShareOnePlace();
 };
@@ -348,6 +352,49 @@ void TestFrmMain::unusualNamesAreStoredTrimmed()
     QCOMPARE(m.reading.birthDetails.Name, stored);
     QCOMPARE(m.reading.birthDetails.Sex, u"Male"_s);
     QCOMPARE(m.reading.starReading.Sign, u"Capricorn"_s);
+}
+
+void TestFrmMain::nameBoxTakesNoControlCharacters_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    for (const char *how : {"pasted", "set"}) {
+        QTest::addRow("%s: tab and line breaks", how)
+            << QString::fromLatin1(how) << u"Ada\tLove\r\nlace"_s << u"Ada Love  lace"_s;
+        QTest::addRow("%s: other controls", how)
+            << QString::fromLatin1(how) << u"A\u0007d\u001Ba\u0085"_s << u"A d a "_s;
+        QTest::addRow("%s: line and paragraph separators", how)
+            << QString::fromLatin1(how) << u"Ann\u2028Lee\u2029"_s << u"Ann Lee "_s;
+        // Letters, blanks and marks that are not control characters stay.
+        QTest::addRow("%s: no control characters", how)
+            << QString::fromLatin1(how) << u"Zoë  Ødegård"_s << u"Zoë  Ødegård"_s;
+    }
+}
+
+void TestFrmMain::nameBoxTakesNoControlCharacters()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    MainScreen m;
+    auto *name = m.child<QLineEdit>("txtName");
+    name->setFocus();
+    if (how == u"pasted") {
+        QGuiApplication::clipboard()->setText(text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        name->setText(text);
+    }
+    QCOMPARE(name->text(), shown);
+
+    m.enter({QString(), 1, 0});
+    name->setText(text);
+    m.pressProceed();
+    QVERIFY(m.services.messages.isEmpty());
+    QCOMPARE(m.reading.birthDetails.Name, shown.trimmed());
 }
 
 void TestFrmMain::starReadingKeepsEarlierChineseReading()

@@ -1,0 +1,265 @@
+// The update reminder through the real settings store: real files under a
+// temporary XDG_CONFIG_HOME, in many locales, and a settings file far too
+// big to be the program's own.
+
+#include "reports/text_shift.h"
+#include "shell/qt_platform_services.h"
+#include "shell/settings_file.h"
+#include "shell/update_reminder.h"
+#include "zodiac/short_date.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+using namespace zodiquill;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The real settings store, with a clock the test sets and questions that are
+// counted instead of shown.
+class RealSettings final : public PlatformServices {
+public:
+    QtPlatformServices real;
+    QDate day{2026, 3, 9};
+    int questions = 0;
+    int writes = 0;
+
+    std::optional<QString> readSetting(const QString &key) override
+    {
+        return real.readSetting(key);
+    }
+    bool writeSetting(const QString &key, const QString &value) override
+    {
+        ++writes;
+        return real.writeSetting(key, value);
+    }
+    QDate today() override { return day; }
+    bool askYesNo(QWidget *, const QString &) override
+    {
+        ++questions;
+        return false;
+    }
+    void showMessage(QWidget *, MessageIcon, const QString &) override { QFAIL("no message"); }
+    QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
+    QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
+    void openUrl(const QUrl &) override { QFAIL("no page"); }
+    PrintOutcome print(const QTextDocument &) override { return PrintOutcome::Failed; }
+    bool acquireSingleInstanceLock() override { return true; }
+    float randomUnit() override { return 0; }
+    void quit() override {}
+};
+
+QString settingsPath()
+{
+    return settingsFilePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+// The stored reminder text as it is in the file, decoded.
+QString storedText()
+{
+    QSettings file(settingsPath(), QSettings::IniFormat);
+    return DecodeText(file.value(updateReminderKey()).toString());
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+class TestReminderSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void reminderInEveryLocale_data();
+    void reminderInEveryLocale();
+    void everyLocaleStoresADateThatReadsBack();
+    void settingsFileSizeLimit_data();
+    void settingsFileSizeLimit();
+    void hugeSettingsFileIsNeitherReadNorRewritten();
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+};
+
+void TestReminderSettings::init()
+{
+    config = std::make_unique<QTemporaryDir>();
+    QVERIFY(config->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config->path()));
+}
+
+void TestReminderSettings::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+    config.reset();
+}
+
+void TestReminderSettings::reminderInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("ownShortDate"); // stored as the locale writes it
+
+    // Latin digits and letters: stored exactly as the locale writes the date.
+    for (const char *name : {"C", "en_US", "en_GB", "de_DE", "ja_JP"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    // Native digits, right-to-left marks, Cyrillic: stored in the C form.
+    for (const char *name : {"ar_EG", "fa_IR", "bn_BD", "my_MM", "bg_BG"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+void TestReminderSettings::reminderInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, ownShortDate);
+    QLocale::setDefault(QLocale(locale));
+
+    RealSettings services;
+    const QDate first = services.day;
+
+    // First run: today is stored, in a form the file holds exactly.
+    UpdateReminder(services);
+    QCOMPARE(services.questions, 0);
+    QVERIFY(QFile::exists(settingsPath()));
+    const QString stored = storedText();
+    QVERIFY2(!firstUnstorableCharacter(stored), qPrintable(stored));
+    QCOMPARE(stored, ownShortDate ? shortDateText(first) : shortDateText(first, QLocale::c()));
+    QCOMPARE(readReminderDate(stored), first);
+
+    // Fourteen days on: nothing asked, nothing changed.
+    services.day = first.addDays(14);
+    UpdateReminder(services);
+    QCOMPARE(services.questions, 0);
+    QCOMPARE(storedText(), stored);
+
+    // Fifteen days on: the question comes, and the new day is stored.
+    services.day = first.addDays(15);
+    UpdateReminder(services);
+    QCOMPARE(services.questions, 1);
+    QCOMPARE(readReminderDate(storedText()), first.addDays(15));
+
+    // Read by a run in the C locale too, as after a change of language.
+    QCOMPARE(readReminderDate(storedText(), QLocale::c()).isValid(),
+             !ownShortDate || locale == u"C");
+}
+
+void TestReminderSettings::everyLocaleStoresADateThatReadsBack()
+{
+    QStringList failures;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 300);
+    for (const QLocale &locale : locales) {
+        for (const QDate date : {QDate(2026, 3, 9), QDate(2027, 12, 31), QDate(1999, 10, 1)}) {
+            const QString text = reminderDateText(date, locale);
+            if (firstUnstorableCharacter(text) ||
+                readReminderDate(DecodeText(EncodeText(text)), locale) != date)
+                failures.append(locale.name() + u": "_s + text);
+        }
+    }
+    QCOMPARE(failures, QStringList());
+}
+
+void TestReminderSettings::settingsFileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("small") << qint64(200) << true;
+    QTest::newRow("at the limit") << SettingsFileSizeLimit << true;
+    QTest::newRow("one byte over the limit") << SettingsFileSizeLimit + 1 << false;
+}
+
+void TestReminderSettings::settingsFileSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+
+    // A stored value, then comment lines up to the size wanted.
+    QByteArray content = "[Settings]\n" + updateReminderKey().section(u'/', 1).toLatin1() + "=" +
+                         EncodeText(u"9 Mar 2026"_s).toLatin1() + "\n";
+    while (content.size() < size) {
+        const qsizetype room = size - content.size();
+        content += room >= 2 ? ";" + QByteArray(qMin<qsizetype>(room - 2, 78), 'x') + "\n"
+                             : QByteArray(room, '\n');
+    }
+    QCOMPARE(content.size(), size);
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == size);
+    file.close();
+
+    QtPlatformServices services;
+    const std::optional<QString> value = services.readSetting(updateReminderKey());
+    if (read)
+        QCOMPARE(value, std::optional<QString>(EncodeText(u"9 Mar 2026"_s)));
+    else
+        QCOMPARE(value, std::nullopt);
+    QCOMPARE(services.writeSetting(u"Settings/Probe"_s, u"x"_s), read);
+    if (!read)
+        QCOMPARE(fileHash(settingsPath()),
+                 QCryptographicHash::hash(content, QCryptographicHash::Sha256));
+}
+
+void TestReminderSettings::hugeSettingsFileIsNeitherReadNorRewritten()
+{
+    // 64 MiB of short lines: read by the settings store, it took seconds and
+    // more than a gigabyte.
+    const QString path = settingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray block;
+        for (int i = 0; block.size() < (1 << 20); ++i)
+            block += "k" + QByteArray::number(i) + "=v\n";
+        block.truncate(1 << 20);
+        for (int i = 0; i < 64; ++i)
+            QVERIFY(file.write(block) == block.size());
+    }
+    QCOMPARE(QFileInfo(path).size(), qint64(64) << 20);
+    const QByteArray before = fileHash(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    RealSettings services;
+    const long memoryBefore = peakMemoryKiB();
+    QElapsedTimer timer;
+    timer.start();
+    UpdateReminder(services);
+    const qint64 elapsed = timer.elapsed();
+    const long memoryGrowth = peakMemoryKiB() - memoryBefore;
+
+    // Silent, as for any unreadable store, and quick, whatever the file.
+    QCOMPARE(services.questions, 0);
+    QCOMPARE(services.writes, 0);
+    QVERIFY2(elapsed < 500, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    QVERIFY2(memoryGrowth < 16 * 1024, qPrintable(u"%1 KiB more"_s.arg(memoryGrowth)));
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QCOMPARE(fileHash(path), before);
+}
+
+QTEST_MAIN(TestReminderSettings)
+#include "tst_reminder_settings.moc"
