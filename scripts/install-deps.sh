@@ -16,6 +16,7 @@ packages=(
     # of their own and read the PDFs it received.
     libcups2-dev
     cups-daemon cups-client poppler-utils
+    clang util-linux
 )
 
 missing=()
