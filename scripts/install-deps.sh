@@ -16,7 +16,7 @@ packages=(
     # of their own and read the PDFs it received.
     libcups2-dev
     cups-daemon cups-client poppler-utils
-    clang util-linux
+    clang libclang-rt-14-dev util-linux
 )
 
 missing=()
