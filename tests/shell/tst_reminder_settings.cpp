@@ -227,21 +227,26 @@ void TestReminderSettings::settingsFileSizeLimit()
 void TestReminderSettings::hugeSettingsFileIsNeitherReadNorRewritten()
 {
     // 64 MiB of short lines: read by the settings store, it took seconds and
-    // more than a gigabyte.
+    // more than a gigabyte. In memory where the system has such a folder, so
+    // that writing it costs little.
+    if (QFileInfo(u"/dev/shm"_s).isWritable()) {
+        config = std::make_unique<QTemporaryDir>(u"/dev/shm/zodiquill-test-XXXXXX"_s);
+        QVERIFY(config->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config->path()));
+    }
     const QString path = settingsPath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QByteArray block;
+    for (int i = 0; block.size() < (1 << 20); ++i)
+        block += "k" + QByteArray::number(i) + "=v\n";
+    block.truncate(1 << 20);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QByteArray block;
-        for (int i = 0; block.size() < (1 << 20); ++i)
-            block += "k" + QByteArray::number(i) + "=v\n";
-        block.truncate(1 << 20);
         for (int i = 0; i < 64; ++i)
             QVERIFY(file.write(block) == block.size());
     }
     QCOMPARE(QFileInfo(path).size(), qint64(64) << 20);
-    const QByteArray before = fileHash(path);
     const QDateTime modified = QFileInfo(path).lastModified();
 
     RealSettings services;
@@ -258,7 +263,11 @@ void TestReminderSettings::hugeSettingsFileIsNeitherReadNorRewritten()
     QVERIFY2(elapsed < 500, qPrintable(u"%1 ms"_s.arg(elapsed)));
     QVERIFY2(memoryGrowth < 16 * 1024, qPrintable(u"%1 KiB more"_s.arg(memoryGrowth)));
     QCOMPARE(QFileInfo(path).lastModified(), modified);
-    QCOMPARE(fileHash(path), before);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    for (int i = 0; i < 64; ++i)
+        QVERIFY(file.read(block.size()) == block);
+    QVERIFY(file.atEnd());
 }
 
 QTEST_MAIN(TestReminderSettings)
