@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <sys/resource.h>
 
 using namespace zodiquill;
@@ -52,8 +53,10 @@ public:
     QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
     void openUrl(const QUrl &) override { QFAIL("no page"); }
-    PrintOutcome print(const QTextDocument &) override { return PrintOutcome::Failed; }
+    PrintResult print(QWidget *, const QTextDocument &) override { return {}; }
     bool acquireSingleInstanceLock() override { return true; }
+    bool handRecordToRunningInstance(const QString &) override { return false; }
+    void acceptHandedRecords(std::function<void(const QString &)>) override {}
     float randomUnit() override { return 0; }
     void quit() override {}
 };
