@@ -17,6 +17,7 @@ packages=(
     libcups2-dev
     cups-daemon cups-client poppler-utils
     clang libclang-rt-14-dev util-linux
+    clang-format
 )
 
 missing=()

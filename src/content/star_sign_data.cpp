@@ -1,6 +1,5 @@
-#include "star_sign_records.h"
-
 #include "famous_person.h"
+#include "star_sign_records.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,5 @@
 #include "short_date.h"
 
-
 namespace zodiquill {
 
 QString shortDateFormat(const QLocale &locale)
