@@ -8,10 +8,17 @@
 
 include(GNUInstallDirs)
 
-set(ZODIQUILL_APP_ID "io.github.zodiquill.Zodiquill")
 set(ZODIQUILL_ICON_SIZES 16 32 48 64 128 256)
 set(_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
 set(_icon_dir "${PROJECT_SOURCE_DIR}/src/content/icon")
+set(_generated_dir "${PROJECT_BINARY_DIR}/packaging")
+
+# The desktop entry and the metainfo carry the application id and the version
+# from the top CMakeLists.txt, and are named by the id.
+configure_file("${_packaging_dir}/zodiquill.desktop.in"
+    "${_generated_dir}/${ZODIQUILL_APP_ID}.desktop" @ONLY)
+configure_file("${_packaging_dir}/zodiquill.metainfo.xml.in"
+    "${_generated_dir}/${ZODIQUILL_APP_ID}.metainfo.xml" @ONLY)
 
 # The program links only system libraries, so the installed binary needs no
 # run-time search path of its own.
@@ -25,11 +32,11 @@ install(TARGETS zodiquill_print
     LIBRARY DESTINATION "${ZODIQUILL_PRINT_MODULE_INSTALL_DIR}"
     COMPONENT Runtime)
 
-install(FILES "${_packaging_dir}/${ZODIQUILL_APP_ID}.desktop"
+install(FILES "${_generated_dir}/${ZODIQUILL_APP_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
     COMPONENT Runtime)
 
-install(FILES "${_packaging_dir}/${ZODIQUILL_APP_ID}.metainfo.xml"
+install(FILES "${_generated_dir}/${ZODIQUILL_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
     COMPONENT Runtime)
 

@@ -8,7 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-app_id=io.github.zodiquill.Zodiquill
 scripts/install-deps.sh
 
 extra=()
@@ -17,6 +16,12 @@ if [ "${CI:-}" = "true" ]; then
 fi
 
 cmake --preset package "${extra[@]}"
+# The application id is written once, in the top CMakeLists.txt.
+app_id=$(sed -n 's/^ZODIQUILL_APP_ID:INTERNAL=//p' build/package/CMakeCache.txt)
+if [ -z "$app_id" ]; then
+    echo "no ZODIQUILL_APP_ID in build/package/CMakeCache.txt" >&2
+    exit 1
+fi
 cmake --build --preset package -j "$(nproc)"
 rm -f build/package/zodiquill_*.deb
 cpack --preset package

@@ -15,6 +15,7 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
+    ui->Label2->setText(WindowCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     ui->picIcon->setPixmap(QIcon(QStringLiteral(":/icon/zodiquill.svg")).pixmap(QSize(48, 48)));

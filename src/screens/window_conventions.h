@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zodiquill_version.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -14,7 +16,8 @@ class QWidget;
 namespace zodiquill {
 
 inline const QString ApplicationTitle = QStringLiteral("Zodiquill");
-inline const QString WindowCaption = QStringLiteral("Zodiquill v1.95");
+inline const QString WindowCaption =
+    ApplicationTitle + QStringLiteral(" v") + QLatin1StringView(Version);
 
 // Every working window: the caption, the program's icon, and a fixed size without minimise and
 // maximise buttons. Call it once the window's contents are in place, since it fixes the size they

@@ -4,6 +4,7 @@
 #include "navigator.h"
 #include "qt_platform_services.h"
 #include "start_up.h"
+#include "zodiquill_version.h"
 
 #include <QApplication>
 
@@ -25,7 +26,7 @@ int runProgram(int argc, char *argv[], const std::function<void(Navigator &)> &b
 
     QApplication app(argc, argv);
     // Lets the desktop match the window to its launcher entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zodiquill.Zodiquill"));
+    QGuiApplication::setDesktopFileName(QLatin1StringView(ApplicationId));
     QtPlatformServices services;
     CurrentReading reading;
     Navigator navigator(reading, services);

@@ -1,5 +1,6 @@
 #include "../support/fake_platform_services.h"
 #include "screens/frm_main.h"
+#include "zodiquill_version.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -85,7 +86,7 @@ void TestFrmMain::loadsWithItsDesign()
 {
     MainScreen m;
     QCOMPARE(m.screen->objectName(), u"frmMain"_s);
-    QCOMPARE(m.screen->windowTitle(), u"Zodiquill v1.95"_s);
+    QCOMPARE(m.screen->windowTitle(), u"Zodiquill v"_s + QLatin1StringView(Version));
 
     auto *days = m.child<QComboBox>("cboDate");
     auto *months = m.child<QComboBox>("cboMonth");

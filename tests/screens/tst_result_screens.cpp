@@ -2,6 +2,7 @@
 #include "content/star_sign_description.h"
 #include "screens/frm_chinese_sign_details.h"
 #include "screens/frm_star_sign_details.h"
+#include "zodiquill_version.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -116,7 +117,7 @@ void TestResultScreens::chineseScreenShowsTheReading()
     const ChineseReading &c = r.chineseReading;
 
     QCOMPARE(screen.objectName(), u"frmChineseSignDetails"_s);
-    QCOMPARE(screen.windowTitle(), u"Zodiquill v1.95"_s);
+    QCOMPARE(screen.windowTitle(), u"Zodiquill v"_s + QLatin1StringView(Version));
     QCOMPARE(child<QGroupBox>(screen, "fraStarUserSignDetails")->title(), u"Monkey"_s);
     QCOMPARE(child<QLabel>(screen, "lblChineseSign")->text(), u"Monkey"_s);
     QCOMPARE(child<QLabel>(screen, "lblChineseElement")->text(), u"Metal"_s);

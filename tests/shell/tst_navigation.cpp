@@ -4,10 +4,12 @@
 #include "screens/frm_report.h"
 #include "screens/result_screen.h"
 #include "shell/navigator.h"
+#include "zodiquill_version.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -159,6 +161,7 @@ void TestNavigation::printAndAboutOpenModallyAndReturn()
     QVERIFY(report);
     QCOMPARE(report->objectName(), u"frmChineseSave"_s);
     QVERIFY(report->isModal());
+    QCOMPARE(report->windowTitle(), u"Zodiquill v"_s + QLatin1StringView(Version));
     QVERIFY(report->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), report);
     QVERIFY(services.printedTexts.isEmpty()); // nothing printed until asked
@@ -171,6 +174,9 @@ void TestNavigation::printAndAboutOpenModallyAndReturn()
     child<QAction>(result, "mnuAbout")->trigger();
     auto *about = result->findChild<FrmAbout *>();
     QVERIFY(about && about->isModal() && about->isVisible());
+    const QString caption = u"Zodiquill v"_s + QLatin1StringView(Version);
+    QCOMPARE(about->windowTitle(), caption);
+    QCOMPARE(child<QLabel>(about, "Label2")->text(), caption);
     about->close();
     settle();
     QVERIFY(!result->findChild<FrmAbout *>());
