@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ReportRun run(QLatin1StringView label, const QString &value, int lineBreaks, QRgb colour)
+ReportRun run(QLatin1StringView label, const QString &value, int lineBreaks, ReportRgb colour)
 {
     QString text = label + value;
     for (int i = 0; i < lineBreaks; ++i)

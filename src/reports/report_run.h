@@ -1,15 +1,23 @@
 #pragma once
 
 #include <QString>
-#include <QtGui/qrgb.h> // header only: the colour type, without linking QtGui
 
 namespace zodiquill {
+
+// A colour as 0xRRGGBB. The reports stay free of QtGui; the screens make a
+// QColor of it where they draw.
+using ReportRgb = quint32;
+
+constexpr ReportRgb reportRgb(quint32 red, quint32 green, quint32 blue)
+{
+    return (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF);
+}
 
 // One line of a report: its text with the line breaks that end it, drawn in
 // one colour, with or without emphasis.
 struct ReportRun {
     QString text;
-    QRgb colour = 0;
+    ReportRgb colour = 0;
     bool emphasis = false;
 
     friend bool operator==(const ReportRun &, const ReportRun &) = default;
@@ -17,18 +25,18 @@ struct ReportRun {
 
 // The colours of the classic sixteen-colour palette that the reports use.
 namespace ReportColour {
-inline constexpr QRgb Black = qRgb(0, 0, 0);
-inline constexpr QRgb Navy = qRgb(0, 0, 128);
-inline constexpr QRgb Green = qRgb(0, 128, 0);
-inline constexpr QRgb Teal = qRgb(0, 128, 128);
-inline constexpr QRgb Maroon = qRgb(128, 0, 0);
-inline constexpr QRgb Purple = qRgb(128, 0, 128);
-inline constexpr QRgb Olive = qRgb(128, 128, 0);
-inline constexpr QRgb Grey = qRgb(128, 128, 128);
-inline constexpr QRgb Blue = qRgb(0, 0, 255);
-inline constexpr QRgb Cyan = qRgb(0, 255, 255);
-inline constexpr QRgb Red = qRgb(255, 0, 0);
-inline constexpr QRgb Magenta = qRgb(255, 0, 255);
+inline constexpr ReportRgb Black = reportRgb(0, 0, 0);
+inline constexpr ReportRgb Navy = reportRgb(0, 0, 128);
+inline constexpr ReportRgb Green = reportRgb(0, 128, 0);
+inline constexpr ReportRgb Teal = reportRgb(0, 128, 128);
+inline constexpr ReportRgb Maroon = reportRgb(128, 0, 0);
+inline constexpr ReportRgb Purple = reportRgb(128, 0, 128);
+inline constexpr ReportRgb Olive = reportRgb(128, 128, 0);
+inline constexpr ReportRgb Grey = reportRgb(128, 128, 128);
+inline constexpr ReportRgb Blue = reportRgb(0, 0, 255);
+inline constexpr ReportRgb Cyan = reportRgb(0, 255, 255);
+inline constexpr ReportRgb Red = reportRgb(255, 0, 0);
+inline constexpr ReportRgb Magenta = reportRgb(255, 0, 255);
 } // namespace ReportColour
 
 } // namespace zodiquill

@@ -14,7 +14,7 @@ namespace zodiquill {
 char *toString(const ReportRun &run)
 {
     const QByteArray text = QByteArray(QTest::toString(run.text));
-    return qstrdup(QByteArray(text + " #" + QByteArray::number(run.colour & 0xFFFFFF, 16) +
+    return qstrdup(QByteArray(text + " #" + QByteArray::number(run.colour, 16) +
                               (run.emphasis ? " emphasised" : " plain"))
                        .constData());
 }
@@ -22,21 +22,21 @@ char *toString(const ReportRun &run)
 
 namespace {
 
-// The palette by RGB, written out here so that a wrong colour constant fails.
-constexpr QRgb black = qRgb(0, 0, 0);
-constexpr QRgb navy = qRgb(0, 0, 128);
-constexpr QRgb green = qRgb(0, 128, 0);
-constexpr QRgb teal = qRgb(0, 128, 128);
-constexpr QRgb maroon = qRgb(128, 0, 0);
-constexpr QRgb purple = qRgb(128, 0, 128);
-constexpr QRgb olive = qRgb(128, 128, 0);
-constexpr QRgb grey = qRgb(128, 128, 128);
-constexpr QRgb blue = qRgb(0, 0, 255);
-constexpr QRgb cyan = qRgb(0, 255, 255);
-constexpr QRgb red = qRgb(255, 0, 0);
-constexpr QRgb magenta = qRgb(255, 0, 255);
+// The palette as 0xRRGGBB, written out here so that a wrong colour constant fails.
+constexpr ReportRgb black = 0x000000;
+constexpr ReportRgb navy = 0x000080;
+constexpr ReportRgb green = 0x008000;
+constexpr ReportRgb teal = 0x008080;
+constexpr ReportRgb maroon = 0x800000;
+constexpr ReportRgb purple = 0x800080;
+constexpr ReportRgb olive = 0x808000;
+constexpr ReportRgb grey = 0x808080;
+constexpr ReportRgb blue = 0x0000FF;
+constexpr ReportRgb cyan = 0x00FFFF;
+constexpr ReportRgb red = 0xFF0000;
+constexpr ReportRgb magenta = 0xFF00FF;
 
-ReportRun emphasised(const QString &text, QRgb colour)
+ReportRun emphasised(const QString &text, ReportRgb colour)
 {
     return {text, colour, true};
 }

@@ -93,6 +93,10 @@ void TestReportAndOpen::reportViewHoldsTheRunsInColourAndBold()
     QCOMPARE(format.fontWeight(), int(QFont::Bold));
     const QTextBlock name = view->document()->findBlockByNumber(0);
     QCOMPARE(name.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 0));
+    QCOMPARE(lines.at(7), u"Ruling Planet: "_s);
+    const QTextBlock planet =
+        view->document()->findBlockByNumber(7); // navy: red and blue not swapped
+    QCOMPARE(planet.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 128));
 }
 
 void TestReportAndOpen::saveUsesTheScreensOwnExtension_data()
