@@ -109,6 +109,8 @@ bool FrmMain::CheckBirthDetails()
     if (optOptions->checkedId() < 0)
         return refuse(QStringLiteral("Please Select One Option"), ui->cmdProceed);
 
+    // A day the month does not have, by list positions (Day29 is the entry "29", April the
+    // fourth month). The two messages differ on purpose: only the second has a blank before "!".
     const bool leapYear = QDate::isLeapYear(ui->cboYear->currentText().toInt());
     const int month = ui->cboMonth->currentIndex();
     const int day = ui->cboDate->currentIndex();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page.h"
+#include "reading_kind.h"
 #include "zodiac/current_reading.h"
 
 #include <QWidget>

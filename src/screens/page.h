@@ -8,8 +8,6 @@ namespace zodiquill {
 // The maker's web pages that links and menu items open.
 enum class Page { HomePage, OnlineHelp, DownloadPage, FullBrand, CoBrand };
 
-enum class ReadingKind { Chinese, Star };
-
 // The maker's two sites, the only place they are written down. Texts in the
 // window designs name the main site as "{site}".
 inline constexpr char MainSiteHost[] = "www.zodiquill.example";

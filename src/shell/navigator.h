@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/page.h"
+#include "screens/reading_kind.h"
 #include "zodiac/current_reading.h"
 
 #include <QObject>

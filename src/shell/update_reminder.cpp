@@ -53,7 +53,7 @@ void UpdateReminder(PlatformServices &services, const QLocale &locale)
     if (!services.writeSetting(updateReminderKey(), todayText))
         return;
     if (check)
-        GoToDownloadPage(services);
+        openPage(services, Page::DownloadPage);
 }
 
 } // namespace zodiquill

@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshots <output folder>\n");
+        std::fprintf(stderr, "usage: screenshots <png folder> [<pdf folder>]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
