@@ -16,7 +16,6 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F
     applyBaseFont(*this);
     ui->setupUi(this);
     ui->Label2->setText(WindowCaption);
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     ui->picIcon->setPixmap(QIcon(QStringLiteral(":/icon/zodiquill.svg")).pixmap(QSize(48, 48)));
     ui->lblHomePage->setText(ui->lblHomePage->text().replace(

@@ -41,7 +41,6 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
     // A saved record dropped from the file manager opens like Open does.
     setAcceptDrops(true);
     putInFront(*ui->lblFullBrand, *ui->lblCoBrand);

@@ -47,7 +47,6 @@ FrmReport::FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformSe
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
     putInFront(*ui->lblFullBrand, *ui->lblCoBrand);
     paintAsPage(*ui->RTB);
     setModal(true);

@@ -25,7 +25,7 @@ FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *p
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
-    wireCommonControls();
+    wireCommonControls(controlsOf(*ui));
     putInFront(*ui->lblCoBrand, *ui->lblFullBrand);
     giveStandardShortcuts(*ui->mnuPrint, *ui->mnuExit, *ui->mnuOnline);
     letEnterPress({ui->cmdPrint, ui->cmdExit, ui->cmdBack});

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -39,21 +38,16 @@ void ResultScreen::showName(QLabel &label, const QString &titled)
     label.setAccessibleName(titled);
 }
 
-void ResultScreen::wireCommonControls()
+void ResultScreen::wireCommonControls(const CommonControls &controls)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    const auto onButton = [this](const char *name, auto handler) {
-        if (auto *button = findChild<QPushButton *>(QLatin1StringView(name)))
-            connect(button, &QPushButton::clicked, this, handler);
+    const auto onButton = [this](QPushButton &button, auto handler) {
+        connect(&button, &QPushButton::clicked, this, handler);
     };
-    const auto onAction = [this](const char *name, auto handler) {
-        if (auto *action = findChild<QAction *>(QLatin1StringView(name)))
-            connect(action, &QAction::triggered, this, handler);
+    const auto onAction = [this](QAction &action, auto handler) {
+        connect(&action, &QAction::triggered, this, handler);
     };
-    const auto onLink = [this](const char *name, Page page) {
-        if (auto *label = findChild<LinkLabel *>(QLatin1StringView(name)))
-            connect(label, &LinkLabel::clicked, this, [this, page] { emit pageRequested(page); });
+    const auto onLink = [this](LinkLabel &label, Page page) {
+        connect(&label, &LinkLabel::clicked, this, [this, page] { emit pageRequested(page); });
     };
 
     const auto print = [this] {
@@ -65,33 +59,20 @@ void ResultScreen::wireCommonControls()
     const auto exit = [this] {
         close();
     };
-    onButton("cmdPrint", print);
-    onButton("cmdBack", back);
-    onButton("cmdExit", exit);
-    onAction("mnuPrint", print);
-    onAction("mnuBack", back);
-    onAction("mnuExit", exit);
-    onAction("mnuAbout", [this] { emit aboutRequested(); });
-    onAction("mnuOnline", [this] { emit pageRequested(Page::OnlineHelp); });
-    onAction("mnuVisit", [this] { emit pageRequested(Page::HomePage); });
-    onAction("mnuUpdate", [this] { emit pageRequested(Page::DownloadPage); });
-    onAction("mnuMakeMoney", [this] { emit pageRequested(Page::FullBrand); });
-    onLink("Label14", Page::HomePage);
-    onLink("lblFullBrand", Page::FullBrand);
-    onLink("lblCoBrand", Page::CoBrand);
-
-    // Designer cannot name separators; give them their names here.
-    const auto nameSeparators = [this](const char *menuName, QStringList names) {
-        auto *menu = findChild<QMenu *>(QLatin1StringView(menuName));
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator() && !names.isEmpty())
-                action->setObjectName(names.takeFirst());
-        }
-    };
-    nameSeparators("mnuFile", {QStringLiteral("mnuFileSep1")});
-    nameSeparators("mnuHelp", {QStringLiteral("mnuHelpSep1"), QStringLiteral("mnuHelpSep2")});
+    onButton(controls.cmdPrint, print);
+    onButton(controls.cmdBack, back);
+    onButton(controls.cmdExit, exit);
+    onAction(controls.mnuPrint, print);
+    onAction(controls.mnuBack, back);
+    onAction(controls.mnuExit, exit);
+    onAction(controls.mnuAbout, [this] { emit aboutRequested(); });
+    onAction(controls.mnuOnline, [this] { emit pageRequested(Page::OnlineHelp); });
+    onAction(controls.mnuVisit, [this] { emit pageRequested(Page::HomePage); });
+    onAction(controls.mnuUpdate, [this] { emit pageRequested(Page::DownloadPage); });
+    onAction(controls.mnuMakeMoney, [this] { emit pageRequested(Page::FullBrand); });
+    onLink(controls.Label14, Page::HomePage);
+    onLink(controls.lblFullBrand, Page::FullBrand);
+    onLink(controls.lblCoBrand, Page::CoBrand);
 }
 
 void ResultScreen::closeEvent(QCloseEvent *event)

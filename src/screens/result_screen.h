@@ -4,13 +4,56 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QLabel;
+class QPushButton;
 
 namespace zodiquill {
 
+class LinkLabel;
+
+// The controls both result screens have, under the names their forms give
+// them. A screen hands its own through controlsOf(*ui), so a control renamed
+// or missing in either form stops the build instead of going dead.
+struct CommonControls {
+    QPushButton &cmdPrint;
+    QPushButton &cmdBack;
+    QPushButton &cmdExit;
+    QAction &mnuPrint;
+    QAction &mnuBack;
+    QAction &mnuExit;
+    QAction &mnuAbout;
+    QAction &mnuOnline;
+    QAction &mnuVisit;
+    QAction &mnuUpdate;
+    QAction &mnuMakeMoney;
+    LinkLabel &Label14;
+    LinkLabel &lblFullBrand;
+    LinkLabel &lblCoBrand;
+};
+
+template <typename Form> CommonControls controlsOf(Form &ui)
+{
+    return {
+        .cmdPrint = *ui.cmdPrint,
+        .cmdBack = *ui.cmdBack,
+        .cmdExit = *ui.cmdExit,
+        .mnuPrint = *ui.mnuPrint,
+        .mnuBack = *ui.mnuBack,
+        .mnuExit = *ui.mnuExit,
+        .mnuAbout = *ui.mnuAbout,
+        .mnuOnline = *ui.mnuOnline,
+        .mnuVisit = *ui.mnuVisit,
+        .mnuUpdate = *ui.mnuUpdate,
+        .mnuMakeMoney = *ui.mnuMakeMoney,
+        .Label14 = *ui.Label14,
+        .lblFullBrand = *ui.lblFullBrand,
+        .lblCoBrand = *ui.lblCoBrand,
+    };
+}
+
 // What the two result screens share: the File and Help menus, the Print,
-// Exit and Back buttons, and the links. Each control is found by its object
-// name in the screen's design, so both forms wire up the same way.
+// Exit and Back buttons, and the links, all reported through signals.
 class ResultScreen : public QMainWindow {
     Q_OBJECT
 
@@ -35,7 +78,7 @@ signals:
 
 protected:
     // Call once the design is set up.
-    void wireCommonControls();
+    void wireCommonControls(const CommonControls &controls);
     void closeEvent(QCloseEvent *event) override;
 };
 

@@ -21,6 +21,7 @@ Navigator::Navigator(CurrentReading &reading, PlatformServices &services, QObjec
 FrmMain *Navigator::showMain()
 {
     auto *screen = new FrmMain(reading, services);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
     connect(screen, &FrmMain::proceedAccepted, this,
             [this](ReadingKind kind) { showResult(kind); });
     connect(screen, &FrmMain::pageRequested, this, [this](Page page) { openPage(services, page); });
@@ -36,6 +37,7 @@ ResultScreen *Navigator::showResult(ReadingKind kind)
         screen = new FrmChineseSignDetails(reading);
     else
         screen = new FrmStarSignDetails(reading);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
     connectResultScreen(screen, kind);
     handOver(screen);
     return screen;
@@ -55,6 +57,7 @@ void Navigator::connectResultScreen(ResultScreen *screen, ReadingKind kind)
 FrmReport *Navigator::showReport(ReadingKind kind, QWidget *over)
 {
     auto *report = new FrmReport(kind, reading, services, over);
+    report->setAttribute(Qt::WA_DeleteOnClose);
     connect(report, &FrmReport::pageRequested, this,
             [this](Page page) { openPage(services, page); });
     report->show();
@@ -64,6 +67,7 @@ FrmReport *Navigator::showReport(ReadingKind kind, QWidget *over)
 FrmAbout *Navigator::showAbout(QWidget *over)
 {
     auto *about = new FrmAbout(over);
+    about->setAttribute(Qt::WA_DeleteOnClose);
     connect(about, &FrmAbout::pageRequested, this, [this](Page page) { openPage(services, page); });
     about->show();
     return about;

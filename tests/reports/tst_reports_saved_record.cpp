@@ -1,8 +1,8 @@
+#include "../support/files.h"
 #include "reports/saved_record.h"
 #include "reports/text_shift.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,6 +17,7 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::bytesOf;
 
 namespace {
 
@@ -30,14 +31,6 @@ BirthDetails details(const QString &name, const QString &sex = u"Female"_s,
                      const QString &year = u"1990"_s)
 {
     return {name, sex, day, month, year, QDate()};
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -59,6 +52,22 @@ ino_t inodeOf(const QString &path)
 {
     struct stat info {};
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Bytes this process has read through system calls so far (Linux
+// /proc/self/io, "rchar"): a count of the reader's work that does not
+// depend on the machine's speed or on a sanitizer slowing it down.
+qint64 bytesReadSoFar()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/io");
+    const QList<QByteArray> lines = io.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    qFatal("no rchar in /proc/self/io");
 }
 
 long peakMemoryKiB()
@@ -526,10 +535,13 @@ void TestSavedRecord::unreadableSourcesGiveEmptyTexts()
         source = u"/dev/zero"_s;
     }
 
-    QElapsedTimer timer;
-    timer.start();
+    // A reader that blocked on the pipe would never come back (CTest's
+    // time-out ends it); one that read the endless device through would
+    // read far more than a record.
+    const qint64 readBefore = bytesReadSoFar();
     QCOMPARE(texts(ReadSavedRecord(source)), fiveEmpty);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+    const qint64 read = bytesReadSoFar() - readBefore;
+    QVERIFY2(read < 4 * 1024 * 1024, qPrintable(u"%1 bytes read"_s.arg(read)));
 }
 
 void TestSavedRecord::hugeFilesAreReadQuicklyInLittleMemory_data()
@@ -558,10 +570,10 @@ void TestSavedRecord::hugeFilesAreReadQuicklyInLittleMemory()
     }
 
     const long memoryBefore = peakMemoryKiB();
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 readBefore = bytesReadSoFar();
     QCOMPARE(texts(ReadSavedRecord(file)), expected);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+    const qint64 read = bytesReadSoFar() - readBefore;
+    QVERIFY2(read < 4 * 1024 * 1024, qPrintable(u"%1 bytes read of 2 GiB"_s.arg(read)));
     QVERIFY2(peakMemoryKiB() - memoryBefore < 32 * 1024,
              qPrintable(u"peak memory grew by %1 KiB"_s.arg(peakMemoryKiB() - memoryBefore)));
 }

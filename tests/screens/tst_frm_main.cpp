@@ -1,4 +1,5 @@
 #include "../support/fake_platform_services.h"
+#include "../support/widgets.h"
 #include "screens/frm_main.h"
 #include "zodiquill_version.h"
 
@@ -45,7 +46,7 @@ struct MainScreen {
 
     template <typename T> T *child(const char *name) const
     {
-        return screen->findChild<T *>(QLatin1StringView(name));
+        return zodiquill::testing::child<T>(*screen, name);
     }
 
     void enter(const Entries &e)

@@ -1,4 +1,5 @@
 #include "../support/fake_platform_services.h"
+#include "../support/files.h"
 #include "reports/saved_record.h"
 #include "screens/frm_main.h"
 #include "screens/frm_report.h"
@@ -16,6 +17,7 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::bytesOf;
 using zodiquill::testing::FakePlatformServices;
 
 namespace {
@@ -28,12 +30,6 @@ CurrentReading ceciliasReading()
     r.chineseReading.Element = u"Metal"_s;
     r.starReading.Element = u"Water"_s;
     return r;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)

@@ -1,7 +1,9 @@
+#include "../support/widgets.h"
 #include "content/chinese_sign_description.h"
 #include "content/star_sign_description.h"
 #include "screens/frm_chinese_sign_details.h"
 #include "screens/frm_star_sign_details.h"
+#include "screens/reading_kind.h"
 #include "zodiquill_version.h"
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -16,8 +19,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::child;
 
 namespace {
 
@@ -39,14 +45,6 @@ CurrentReading starReading(const QString &sex, const QString &sign)
     r.starReading.Sign = sign;
     StarSignDescription(sign, r.starReading);
     return r;
-}
-
-template <typename T> T *child(QWidget &w, const char *name)
-{
-    auto *found = w.findChild<T *>(QLatin1StringView(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
 }
 
 // A box shows its text whole: one-line boxes hold it, multi-line boxes scroll.
@@ -71,7 +69,9 @@ private slots:
     void starScreenShowsPictureBySign_data();
     void starScreenShowsPictureBySign();
     void emptySignShowsNoPicture();
+    void commandsAreReported_data();
     void commandsAreReported();
+    void menusListTheirItemsWithNamedSeparators();
 };
 
 void TestResultScreens::titleRule_data()
@@ -239,40 +239,110 @@ void TestResultScreens::emptySignShowsNoPicture()
     QVERIFY(child<QLabel>(screen, "lblDOB")->text().contains(u"1980"_s));
 }
 
+namespace {
+
+// What pressing a control of a result screen reports.
+enum class Reported { Print, Back, About, Page, Closed };
+
+std::unique_ptr<ResultScreen> resultScreen(ReadingKind kind)
+{
+    if (kind == ReadingKind::Chinese)
+        return std::make_unique<FrmChineseSignDetails>(
+            chineseReading(u"Male"_s, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s));
+    return std::make_unique<FrmStarSignDetails>(starReading(u"Male"_s, u"Leo"_s));
+}
+
+} // namespace
+
+void TestResultScreens::commandsAreReported_data()
+{
+    QTest::addColumn<ReadingKind>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Reported>("reported");
+    QTest::addColumn<Page>("page"); // for Reported::Page
+
+    const struct {
+        const char *control;
+        Reported reported;
+        Page page;
+    } commands[] = {
+        {"cmdPrint", Reported::Print, {}},
+        {"mnuPrint", Reported::Print, {}},
+        {"cmdBack", Reported::Back, {}},
+        {"mnuBack", Reported::Back, {}},
+        {"cmdExit", Reported::Closed, {}},
+        {"mnuExit", Reported::Closed, {}},
+        {"mnuAbout", Reported::About, {}},
+        {"mnuOnline", Reported::Page, Page::OnlineHelp},
+        {"mnuVisit", Reported::Page, Page::HomePage},
+        {"mnuUpdate", Reported::Page, Page::DownloadPage},
+        {"Label14", Reported::Page, Page::HomePage},
+        {"lblFullBrand", Reported::Page, Page::FullBrand},
+        {"lblCoBrand", Reported::Page, Page::CoBrand},
+    };
+    for (const auto &[kind, screen] :
+         {std::pair(ReadingKind::Chinese, "Chinese"), std::pair(ReadingKind::Star, "star")}) {
+        for (const auto &c : commands) {
+            QTest::addRow("%s %s", screen, c.control)
+                << kind << QString::fromLatin1(c.control) << c.reported << c.page;
+        }
+    }
+}
+
 void TestResultScreens::commandsAreReported()
 {
-    // Closing deletes the window, so it lives on the heap like in the program.
-    QPointer<FrmStarSignDetails> owned = new FrmStarSignDetails(starReading(u"Male"_s, u"Leo"_s));
-    FrmStarSignDetails &screen = *owned;
-    screen.show();
-    QSignalSpy back(&screen, &ResultScreen::backRequested);
-    QSignalSpy print(&screen, &ResultScreen::printRequested);
-    QSignalSpy about(&screen, &ResultScreen::aboutRequested);
-    QSignalSpy pages(&screen, &ResultScreen::pageRequested);
-    QSignalSpy closed(&screen, &ResultScreen::closed);
+    QFETCH(ReadingKind, kind);
+    QFETCH(QString, control);
+    QFETCH(Reported, reported);
+    QFETCH(Page, page);
+    const std::unique_ptr<ResultScreen> screen = resultScreen(kind);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QSignalSpy print(screen.get(), &ResultScreen::printRequested);
+    QSignalSpy back(screen.get(), &ResultScreen::backRequested);
+    QSignalSpy about(screen.get(), &ResultScreen::aboutRequested);
+    QSignalSpy pages(screen.get(), &ResultScreen::pageRequested);
+    QSignalSpy closed(screen.get(), &ResultScreen::closed);
 
-    QTest::mouseClick(child<QPushButton>(screen, "cmdPrint"), Qt::LeftButton);
-    child<QAction>(screen, "mnuPrint")->trigger();
-    QTest::mouseClick(child<QPushButton>(screen, "cmdBack"), Qt::LeftButton);
-    child<QAction>(screen, "mnuBack")->trigger();
-    child<QAction>(screen, "mnuAbout")->trigger();
-    child<QAction>(screen, "mnuOnline")->trigger();
-    child<QAction>(screen, "mnuVisit")->trigger();
-    child<QAction>(screen, "mnuUpdate")->trigger();
-    QVERIFY(!child<QAction>(screen, "mnuMakeMoney")->isEnabled());
-    QCOMPARE(print.size(), 2);
-    QCOMPARE(back.size(), 2);
-    QCOMPARE(about.size(), 1);
-    QCOMPARE(pages.size(), 3);
-    QCOMPARE(pages.at(0).front().value<Page>(), Page::OnlineHelp);
-    QCOMPARE(pages.at(1).front().value<Page>(), Page::HomePage);
-    QCOMPARE(pages.at(2).front().value<Page>(), Page::DownloadPage);
-    QCOMPARE(closed.size(), 0);
+    const QByteArray name = control.toLatin1();
+    if (control.startsWith(u"mnu"_s)) {
+        auto *action = child<QAction>(*screen, name.constData());
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    } else {
+        QWidget *widget = child<QWidget>(*screen, name.constData());
+        QVERIFY(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
 
-    QTest::mouseClick(child<QPushButton>(screen, "cmdExit"), Qt::LeftButton);
-    QCOMPARE(closed.size(), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(owned.isNull());
+    QCOMPARE(print.size(), reported == Reported::Print ? 1 : 0);
+    QCOMPARE(back.size(), reported == Reported::Back ? 1 : 0);
+    QCOMPARE(about.size(), reported == Reported::About ? 1 : 0);
+    QCOMPARE(closed.size(), reported == Reported::Closed ? 1 : 0);
+    QCOMPARE(screen->isVisible(), reported != Reported::Closed);
+    QCOMPARE(pages.size(), reported == Reported::Page ? 1 : 0);
+    if (reported == Reported::Page)
+        QCOMPARE(pages.at(0).at(0).value<Page>(), page);
+}
+
+void TestResultScreens::menusListTheirItemsWithNamedSeparators()
+{
+    for (ReadingKind kind : {ReadingKind::Chinese, ReadingKind::Star}) {
+        const std::unique_ptr<ResultScreen> screen = resultScreen(kind);
+        // Not offered yet: the item is there, greyed out.
+        QVERIFY(!child<QAction>(*screen, "mnuMakeMoney")->isEnabled());
+        const auto entries = [&](const char *menu) {
+            QStringList names;
+            for (QAction *action : child<QMenu>(*screen, menu)->actions())
+                names.append(action->objectName() + (action->isSeparator() ? u" -"_s : u""_s));
+            return names;
+        };
+        QCOMPARE(entries("mnuFile"),
+                 (QStringList{u"mnuPrint"_s, u"mnuBack"_s, u"mnuFileSep1 -"_s, u"mnuExit"_s}));
+        QCOMPARE(entries("mnuHelp"),
+                 (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuHelpSep1 -"_s, u"mnuUpdate"_s,
+                              u"mnuHelpSep2 -"_s, u"mnuAbout"_s}));
+    }
 }
 
 QTEST_MAIN(TestResultScreens)

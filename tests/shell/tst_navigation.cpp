@@ -1,4 +1,5 @@
 #include "../support/fake_platform_services.h"
+#include "../support/widgets.h"
 #include "screens/frm_about.h"
 #include "screens/frm_main.h"
 #include "screens/frm_report.h"
@@ -18,34 +19,9 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
-using zodiquill::testing::FakePlatformServices;
+using namespace zodiquill::testing;
 
 namespace {
-
-template <typename T> T *child(QWidget *w, const char *name)
-{
-    auto *found = w->findChild<T *>(QLatin1StringView(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-// Lets the deferred deletions of closed windows happen.
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            names.append(w->objectName());
-    }
-    names.sort();
-    return names;
-}
 
 void proceed(QWidget *main, const char *option)
 {
@@ -80,13 +56,7 @@ private:
 
 void TestNavigation::cleanup()
 {
-    // Windows own their dialogs: delete the owners only, each once.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->parentWidget())
-            windows.append(w);
-    }
-    qDeleteAll(windows);
+    deleteAllWindows();
     reading = {};
     services = {};
 }
@@ -94,16 +64,19 @@ void TestNavigation::cleanup()
 void TestNavigation::proceedAndBackHandOverBetweenScreens()
 {
     Navigator navigator(reading, services);
-    FrmMain *main = navigator.showMain();
+    QPointer<FrmMain> main = navigator.showMain();
     QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
 
     proceed(main, "optOptions_0");
     settle();
+    QVERIFY(main.isNull()); // closed by the hand-over, and with that deleted
     QCOMPARE(visibleWindows(), QStringList{u"frmChineseSignDetails"_s});
-    QCOMPARE(navigator.currentScreen()->objectName(), u"frmChineseSignDetails"_s);
+    QPointer<QWidget> result = navigator.currentScreen();
+    QCOMPARE(result->objectName(), u"frmChineseSignDetails"_s);
 
-    child<QAction>(navigator.currentScreen(), "mnuBack")->trigger();
+    child<QAction>(result, "mnuBack")->trigger();
     settle();
+    QVERIFY(result.isNull());
     QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
     QWidget *fresh = navigator.currentScreen();
     QVERIFY(child<QLineEdit>(fresh, "txtName")->text().isEmpty());

@@ -1,4 +1,5 @@
 #include "../support/fake_platform_services.h"
+#include "../support/widgets.h"
 #include "reports/saved_record.h"
 #include "reports/text_shift.h"
 #include "screens/frm_about.h"
@@ -21,21 +22,11 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
-using zodiquill::testing::FakePlatformServices;
+using namespace zodiquill::testing;
 
 namespace {
 
 const QDate Today(2026, 12, 13);
-
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            names.append(w->objectName());
-    }
-    return names;
-}
 
 } // namespace
 
@@ -67,13 +58,7 @@ private:
 
 void TestStartUp::cleanup()
 {
-    // Windows own their dialogs: delete the owners only, each once.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->parentWidget())
-            windows.append(w);
-    }
-    qDeleteAll(windows);
+    deleteAllWindows();
 }
 
 void TestStartUp::reminder_data()

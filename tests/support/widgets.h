@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace zodiquill::testing {
+
+// The control of that type and object name in the window. A name the form
+// does not have stops the test at once, naming the control.
+template <typename T> T *child(const QWidget &window, const char *name)
+{
+    auto *found = window.findChild<T *>(QLatin1StringView(name));
+    if (!found)
+        qFatal("no control %s in %s", name, qPrintable(window.objectName()));
+    return found;
+}
+
+template <typename T> T *child(const QWidget *window, const char *name)
+{
+    return child<T>(*window, name);
+}
+
+// The object names of the visible top-level windows, sorted.
+inline QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            names.append(w->objectName());
+    }
+    names.sort();
+    return names;
+}
+
+// Lets the deferred deletions of closed windows happen.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// For a test's cleanup(): deletes every window the test left behind. Windows
+// own their dialogs, so only the owners are deleted, each once.
+inline void deleteAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            windows.append(w);
+    }
+    qDeleteAll(windows);
+}
+
+} // namespace zodiquill::testing
