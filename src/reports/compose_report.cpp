@@ -2,13 +2,20 @@
 
 #include "zodiac/short_date.h"
 
+#include <QCoreApplication>
+
 namespace zodiquill {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-ReportRun run(QLatin1StringView label, const QString &value, int lineBreaks, ReportRgb colour)
+// The labels of both reports, translatable under the context "Report".
+class Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
+ReportRun run(const QString &label, const QString &value, int lineBreaks, ReportRgb colour)
 {
     QString text = label + value;
     for (int i = 0; i < lineBreaks; ++i)
@@ -24,21 +31,21 @@ QList<ReportRun> ComposeChineseReport(const CurrentReading &reading)
     const ChineseReading &chinese = reading.chineseReading;
     using namespace ReportColour;
     return {
-        run("Name: "_L1, birth.Name, 1, Black),
-        run("Date of Birth: "_L1, shortDateText(birth.DateOfBirth), 2, Black),
-        run("Sign: "_L1, chinese.Animal, 2, Blue),
-        run("Element: "_L1, chinese.Element, 2, Blue),
-        run("Ruling Planet: "_L1, chinese.RulingPlanet, 2, Navy),
-        run("Positive Traits: "_L1, chinese.PositiveTraits, 2, Green),
-        run("Negative Traits: "_L1, chinese.NegativeTraits, 2, Teal),
-        run("Most Compatible Sign: "_L1, chinese.MostCompSign, 2, Maroon),
-        run("Least Compatible Sign: "_L1, chinese.LeastCompSign, 2, Olive),
-        run("Lucky Color: "_L1, chinese.LuckyColor, 2, Purple),
-        run("GemStone: "_L1, chinese.GemStone, 2, Magenta),
-        run("Energy: "_L1, chinese.Energy, 2, Maroon),
-        run("Favourable Season: "_L1, chinese.LuckySeason, 2, Magenta),
-        run("Favourable Month: "_L1, chinese.LuckyMonth, 2, Green),
-        run("Famous Persons of this Star Sign are: "_L1, chinese.FamousPersons, 2, Red),
+        run(Report::tr("Name: "), birth.Name, 1, Black),
+        run(Report::tr("Date of Birth: "), shortDateText(birth.DateOfBirth), 2, Black),
+        run(Report::tr("Sign: "), chinese.Animal, 2, Blue),
+        run(Report::tr("Element: "), chinese.Element, 2, Blue),
+        run(Report::tr("Ruling Planet: "), chinese.RulingPlanet, 2, Navy),
+        run(Report::tr("Positive Traits: "), chinese.PositiveTraits, 2, Green),
+        run(Report::tr("Negative Traits: "), chinese.NegativeTraits, 2, Teal),
+        run(Report::tr("Most Compatible Sign: "), chinese.MostCompSign, 2, Maroon),
+        run(Report::tr("Least Compatible Sign: "), chinese.LeastCompSign, 2, Olive),
+        run(Report::tr("Lucky Color: "), chinese.LuckyColor, 2, Purple),
+        run(Report::tr("GemStone: "), chinese.GemStone, 2, Magenta),
+        run(Report::tr("Energy: "), chinese.Energy, 2, Maroon),
+        run(Report::tr("Favourable Season: "), chinese.LuckySeason, 2, Magenta),
+        run(Report::tr("Favourable Month: "), chinese.LuckyMonth, 2, Green),
+        run(Report::tr("Famous Persons of this Star Sign are: "), chinese.FamousPersons, 2, Red),
     };
 }
 
@@ -49,19 +56,19 @@ QList<ReportRun> ComposeStarReport(const CurrentReading &reading)
     const QString date = birth.Month + u' ' + birth.Day + u", "_s + birth.Year;
     using namespace ReportColour;
     return {
-        run("Name: "_L1, birth.Name, 1, Black),
-        run("Date of Birth: "_L1, date, 4, Black),
-        run("Element: "_L1, star.Element, 2, Grey),
-        run("Ruling Planet: "_L1, star.RulingPlanet, 2, Navy),
-        run("Positive Traits: "_L1, star.PositiveTraits, 2, Green),
-        run("Negative Traits: "_L1, star.NegativeTraits, 2, Teal),
-        run("Lucky Number: "_L1, star.LuckyNumber, 2, Maroon),
-        run("Lucky Color: "_L1, star.LuckyColor, 2, Purple),
-        run("Lucky Day: "_L1, star.LuckyDay, 2, Olive),
-        run("Compatibility: "_L1, star.Compatibility, 2, Blue),
-        run("Famous Persons of this Star Sign are: "_L1, star.FamousPersons, 2, Red),
-        run("Birth Stone: "_L1, star.BirthStone, 2, Magenta),
-        run("Quality: "_L1, star.Quality, 2, Cyan),
+        run(Report::tr("Name: "), birth.Name, 1, Black),
+        run(Report::tr("Date of Birth: "), date, 4, Black),
+        run(Report::tr("Element: "), star.Element, 2, Grey),
+        run(Report::tr("Ruling Planet: "), star.RulingPlanet, 2, Navy),
+        run(Report::tr("Positive Traits: "), star.PositiveTraits, 2, Green),
+        run(Report::tr("Negative Traits: "), star.NegativeTraits, 2, Teal),
+        run(Report::tr("Lucky Number: "), star.LuckyNumber, 2, Maroon),
+        run(Report::tr("Lucky Color: "), star.LuckyColor, 2, Purple),
+        run(Report::tr("Lucky Day: "), star.LuckyDay, 2, Olive),
+        run(Report::tr("Compatibility: "), star.Compatibility, 2, Blue),
+        run(Report::tr("Famous Persons of this Star Sign are: "), star.FamousPersons, 2, Red),
+        run(Report::tr("Birth Stone: "), star.BirthStone, 2, Magenta),
+        run(Report::tr("Quality: "), star.Quality, 2, Cyan),
     };
 }
 

@@ -102,11 +102,11 @@ bool FrmMain::CheckBirthDetails()
     };
 
     if (ui->txtName->text().isEmpty())
-        return refuse(QStringLiteral("Please Enter Your Name"), ui->txtName);
+        return refuse(tr("Please Enter Your Name"), ui->txtName);
     if (optSex->checkedId() < 0)
-        return refuse(QStringLiteral("Please Specify Your Sex"), ui->cmdProceed);
+        return refuse(tr("Please Specify Your Sex"), ui->cmdProceed);
     if (optOptions->checkedId() < 0)
-        return refuse(QStringLiteral("Please Select One Option"), ui->cmdProceed);
+        return refuse(tr("Please Select One Option"), ui->cmdProceed);
 
     // A day the month does not have, by list positions (Day29 is the entry "29", April the
     // fourth month). The two messages differ on purpose: only the second has a blank before "!".
@@ -114,11 +114,11 @@ bool FrmMain::CheckBirthDetails()
     const int month = ui->cboMonth->currentIndex();
     const int day = ui->cboDate->currentIndex();
     if (month == February && (day == Day31 || day == Day30 || (!leapYear && day == Day29)))
-        return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
+        return refuse(tr("Please Enter Correct Date Or Month!"), nullptr);
     constexpr int April = 3, June = 5, September = 8, November = 10;
     if ((month == April || month == June || month == September || month == November) &&
         day == Day31)
-        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
+        return refuse(tr("Please Enter Correct Date Or Month !"), nullptr);
     return true;
 }
 
@@ -148,9 +148,8 @@ void FrmMain::cmdProceed_Click()
 void FrmMain::cmdOpen_Click()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Select the source file");
-    request.filters = {QStringLiteral("Zodiquill Chinese Zodiac (*.chi)"),
-                       QStringLiteral("Zodiquill Star Signs(*.str)")};
+    request.title = tr("Select the source file");
+    request.filters = {tr("Zodiquill Chinese Zodiac (*.chi)"), tr("Zodiquill Star Signs(*.str)")};
     request.selectedFilter = request.filters.at(1);
     request.defaultSuffix = QStringLiteral("txt");
     const QString path = services.chooseFileToOpen(this, request);
@@ -174,7 +173,7 @@ void FrmMain::openRecord(const QString &path)
 {
     const std::optional<ReadingKind> kind = recordKind(path);
     if (!kind) {
-        services.showMessage(this, MessageIcon::Critical, QStringLiteral("Please Check The File."));
+        services.showMessage(this, MessageIcon::Critical, tr("Please Check The File."));
         return;
     }
 

@@ -82,10 +82,9 @@ void FrmReport::cmdSave_Click()
 {
     const bool chinese = kind == ReadingKind::Chinese;
     FileDialogRequest request;
-    request.title = chinese ? QStringLiteral("Save Your Chinese Astrology Result ....")
-                            : QStringLiteral("Save Your Star Sign Result ....");
-    request.filters = {chinese ? QStringLiteral("Rich Text Format (*.chi)")
-                               : QStringLiteral("Rich Text Format (*.str)")};
+    request.title = chinese ? tr("Save Your Chinese Astrology Result ....")
+                            : tr("Save Your Star Sign Result ....");
+    request.filters = {chinese ? tr("Rich Text Format (*.chi)") : tr("Rich Text Format (*.str)")};
     // A name typed without an extension gets this screen's own, so that the
     // record can be opened again.
     request.defaultSuffix = chinese ? QStringLiteral("chi") : QStringLiteral("str");
@@ -96,7 +95,7 @@ void FrmReport::cmdSave_Click()
     const SaveResult result = WriteSavedRecord(path, reading.birthDetails);
     if (!result.ok())
         services.showMessage(this, MessageIcon::Critical,
-                             QStringLiteral("The record was not saved.\n%1").arg(result.error));
+                             tr("The record was not saved.\n%1").arg(result.error));
 }
 
 void FrmReport::cmdPrint_Click()
@@ -110,7 +109,7 @@ void FrmReport::cmdPrint_Click()
     const PrintResult result = services.print(this, *ui->RTB->document());
     if (result.outcome == PrintOutcome::Failed)
         services.showMessage(this, MessageIcon::Critical,
-                             QStringLiteral("The report was not printed.\n%1").arg(result.reason));
+                             tr("The report was not printed.\n%1").arg(result.reason));
 }
 
 } // namespace zodiquill

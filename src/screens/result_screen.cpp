@@ -13,9 +13,7 @@ namespace zodiquill {
 
 QString ResultScreen::titledName(const QString &sex, const QString &name)
 {
-    return (sex == QLatin1StringView("Male") ? QStringLiteral("Mr. ")
-                                             : QStringLiteral("Ms. / Mrs. ")) +
-           name;
+    return (sex == QLatin1StringView("Male") ? tr("Mr. ") : tr("Ms. / Mrs. ")) + name;
 }
 
 void ResultScreen::showName(QLabel &label, const QString &titled)

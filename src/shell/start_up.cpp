@@ -78,7 +78,7 @@ bool startUp(Navigator &navigator, PlatformServices &services, const QString &re
             return false;
         }
         services.showMessage(nullptr, MessageIcon::Information,
-                             QStringLiteral("Application is already running"));
+                             QCoreApplication::translate("StartUp", "Application is already running"));
         return false;
     }
     new ListenAfterFirstPaint(navigator, services);

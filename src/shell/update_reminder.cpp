@@ -5,6 +5,8 @@
 #include "web_links.h"
 #include "zodiac/short_date.h"
 
+#include <QCoreApplication>
+
 namespace zodiquill {
 
 QString updateReminderKey()
@@ -48,8 +50,9 @@ void UpdateReminder(PlatformServices &services, const QLocale &locale)
     if (daysAway >= -14 && daysAway <= 14)
         return;
     const bool check = services.askYesNo(
-        nullptr, QStringLiteral("There maybe an update to this software available\n"
-                                "Do you want to check for an update?"));
+        nullptr, QCoreApplication::translate("UpdateReminder",
+                                             "There maybe an update to this software available\n"
+                                             "Do you want to check for an update?"));
     if (!services.writeSetting(updateReminderKey(), todayText))
         return;
     if (check)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
@@ -50,6 +51,7 @@ private slots:
     void reportViewHoldsTheRunsInColourAndBold();
     void saveUsesTheScreensOwnExtension_data();
     void saveUsesTheScreensOwnExtension();
+    void textsGoThroughTheTranslator();
     void cancelledSaveWritesNothing();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void nameThatCannotBeStoredIsRefused();
@@ -133,6 +135,52 @@ void TestReportAndOpen::saveUsesTheScreensOwnExtension()
     // "Cecília" is 7 letters, each line ends CR LF: 7+6+1+5+4 + 10 bytes.
     QCOMPARE(bytesOf(path).size(), 33);
     QCOMPARE(ReadSavedRecord(path).name, u"Cecília"_s);
+}
+
+namespace {
+
+// Marks every text it is asked for with its context, so a test sees which
+// texts are offered for translation and under which context.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1StringView(context) + u'|' + QString::fromUtf8(source);
+    }
+};
+
+} // namespace
+
+void TestReportAndOpen::textsGoThroughTheTranslator()
+{
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    FakePlatformServices services;
+    CurrentReading reading = ceciliasReading();
+    {
+        FrmMain screen(reading, services);
+        screen.cmdProceed_Click(); // no name entered
+        QCOMPARE(services.messageTexts(),
+                 QStringList{u"zodiquill::FrmMain|Please Enter Your Name"_s});
+    }
+    FrmReport report(ReadingKind::Chinese, reading, services);
+    report.cmdSave_Click(); // cancelled
+    QCOMPARE(services.saveRequests.front().title,
+             u"zodiquill::FrmReport|Save Your Chinese Astrology Result ...."_s);
+    const QString view = report.findChild<QTextEdit *>(u"RTB"_s)->toPlainText();
+    QVERIFY2(view.startsWith(u"Report|Name: Cecília"_s), qPrintable(view.left(40)));
+
+    reading.birthDetails.Name = u"Ann\tLee"_s;
+    services.fileAnswers.push_back(folder.filePath(u"tab.chi"_s));
+    report.cmdSave_Click();
+    QCOMPARE(services.messages.size(), 2);
+    QVERIFY2(services.messages.back().text.contains(
+                 u"SavedRecord|The SavedRecord|name contains TextShift|a tab (U+0009)"_s),
+             qPrintable(services.messages.back().text));
 }
 
 void TestReportAndOpen::cancelledSaveWritesNothing()
