@@ -77,8 +77,9 @@ bool startUp(Navigator &navigator, PlatformServices &services, const QString &re
             qCInfo(lcShell) << "handed" << recordPath << "to the running instance";
             return false;
         }
-        services.showMessage(nullptr, MessageIcon::Information,
-                             QCoreApplication::translate("StartUp", "Application is already running"));
+        services.showMessage(
+            nullptr, MessageIcon::Information,
+            QCoreApplication::translate("StartUp", "Application is already running"));
         return false;
     }
     new ListenAfterFirstPaint(navigator, services);

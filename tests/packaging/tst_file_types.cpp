@@ -1,3 +1,5 @@
+#include "zodiquill_version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -13,11 +15,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString AppId = u"io.github.zodiquill.Zodiquill"_s;
+const QString AppId = QLatin1StringView(zodiquill::ApplicationId);
 
 QString packagingFile(const QString &name)
 {
     return QDir(QStringLiteral(PACKAGING_DIR)).filePath(name);
+}
+
+// The desktop entry as CMake fills it from its template.
+QString generatedPackagingFile(const QString &name)
+{
+    return QDir(QStringLiteral(GENERATED_PACKAGING_DIR)).filePath(name);
 }
 
 // The types the file-types package declares, in file order.
@@ -142,7 +150,7 @@ void TestFileTypes::recordsAreOurTypes()
 
 void TestFileTypes::desktopEntryOpensBothTypes()
 {
-    QFile file(packagingFile(AppId + u".desktop"_s));
+    QFile file(generatedPackagingFile(AppId + u".desktop"_s));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QMap<QString, QString> entry;
     for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
