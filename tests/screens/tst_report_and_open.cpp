@@ -178,8 +178,8 @@ void TestReportAndOpen::textsGoThroughTheTranslator()
     services.fileAnswers.push_back(folder.filePath(u"tab.chi"_s));
     report.cmdSave_Click();
     QCOMPARE(services.messages.size(), 2);
-    QVERIFY2(services.messages.back().text.contains(
-                 u"SavedRecord|The SavedRecord|name contains TextShift|a tab (U+0009)"_s),
+    QVERIFY2(services.messages.back().text.startsWith(
+                 u"zodiquill::FrmReport|The record was not saved.\n"_s),
              qPrintable(services.messages.back().text));
 }
 

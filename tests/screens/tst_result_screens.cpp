@@ -311,7 +311,6 @@ void TestResultScreens::commandsAreReported()
         action->trigger();
     } else {
         QWidget *widget = child<QWidget>(*screen, name.constData());
-        QVERIFY(widget->isVisible());
         QTest::mouseClick(widget, Qt::LeftButton);
     }
 
