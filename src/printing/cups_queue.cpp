@@ -1,5 +1,7 @@
 #include "cups_queue.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
 namespace zodiquill {
@@ -83,11 +85,14 @@ QString CupsQueue::refusal() const
                   int(std::size(wanted)), nullptr, wanted);
     // cupsDoRequest frees the request.
     ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    const QString printer = QStringLiteral("The printer ") + quoted(name());
+    const QString printer = quoted(name());
     if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
         const QString why = lastCupsError();
         ippDelete(response);
-        return withMessage(printer + QStringLiteral(" cannot be reached"), why);
+        return withMessage(
+            QCoreApplication::translate("Printing", "The printer %1 cannot be reached")
+                .arg(printer),
+            why);
     }
 
     ipp_attribute_t *accepting =
@@ -98,18 +103,24 @@ QString CupsQueue::refusal() const
         message ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed() : QString();
     QString refused;
     if (accepting && !ippGetBoolean(accepting, 0))
-        refused = withMessage(printer + QStringLiteral(" is not accepting jobs"), said);
+        refused = withMessage(
+            QCoreApplication::translate("Printing", "The printer %1 is not accepting jobs")
+                .arg(printer),
+            said);
     else if (state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED)
         // A stopped queue would keep the job until someone starts it again.
-        refused = withMessage(printer + QStringLiteral(" is stopped"), said);
+        refused = withMessage(
+            QCoreApplication::translate("Printing", "The printer %1 is stopped").arg(printer),
+            said);
     ippDelete(response);
     return refused;
 }
 
 QString CupsQueue::submitPdf(const QByteArray &pdf, const QString &title) const
 {
-    const QString notTaken = QStringLiteral("The printer ") + quoted(name()) +
-                             QStringLiteral(" did not take the report");
+    const QString notTaken =
+        QCoreApplication::translate("Printing", "The printer %1 did not take the report")
+            .arg(quoted(name()));
     const QByteArray jobTitle = title.toUtf8();
 
     // The queue's options as the user set them, as the lp command passes them.

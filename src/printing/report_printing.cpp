@@ -5,6 +5,7 @@
 #include "report_paper.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -42,7 +43,8 @@ PrintResult printOnQueue(const QTextDocument &document, const CupsQueue &queue)
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     if (!writePdf(document, buffer))
-        return failed(QStringLiteral("The report could not be laid out on the page."));
+        return failed(QCoreApplication::translate("Printing",
+                                                  "The report could not be laid out on the page."));
     if (const QString why = queue.submitPdf(pdf, JobTitle); !why.isEmpty())
         return failed(why);
     return {};
@@ -62,7 +64,8 @@ PrintResult printWhereChosen(const QTextDocument &document, QWidget *parent,
         const std::optional<CupsQueue> queue = CupsQueue::named(printer.printerName());
         if (!queue)
             return failed(
-                QStringLiteral("The printer \"%1\" cannot be found.").arg(printer.printerName()));
+                QCoreApplication::translate("Printing", "The printer \"%1\" cannot be found.")
+                    .arg(printer.printerName()));
         if (const QString refusal = queue->refusal(); !refusal.isEmpty())
             return failed(refusal);
     }
@@ -70,10 +73,12 @@ PrintResult printWhereChosen(const QTextDocument &document, QWidget *parent,
     // (copies, two-sided) along with the pages.
     if (!paintDocument(document, printer) || printer.printerState() == QPrinter::Error) {
         if (toFile)
-            return failed(QStringLiteral("The file \"%1\" could not be written.")
-                              .arg(printer.outputFileName()));
-        return failed(QStringLiteral("The printer \"%1\" did not take the report.")
-                          .arg(printer.printerName()));
+            return failed(
+                QCoreApplication::translate("Printing", "The file \"%1\" could not be written.")
+                    .arg(printer.outputFileName()));
+        return failed(
+            QCoreApplication::translate("Printing", "The printer \"%1\" did not take the report.")
+                .arg(printer.printerName()));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "reports/text_shift.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,22 +74,24 @@ bool onlyWritableInPlace(const QString &path)
 
 SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content)
 {
-    const std::array<std::pair<QLatin1StringView, const QString *>, LineCount> fields{{
-        {"name"_L1, &details.Name},
-        {"sex"_L1, &details.Sex},
-        {"day"_L1, &details.Day},
-        {"month"_L1, &details.Month},
-        {"year"_L1, &details.Year},
+    const std::array<std::pair<const char *, const QString *>, LineCount> fields{{
+        {QT_TRANSLATE_NOOP("SavedRecord", "name"), &details.Name},
+        {QT_TRANSLATE_NOOP("SavedRecord", "sex"), &details.Sex},
+        {QT_TRANSLATE_NOOP("SavedRecord", "day"), &details.Day},
+        {QT_TRANSLATE_NOOP("SavedRecord", "month"), &details.Month},
+        {QT_TRANSLATE_NOOP("SavedRecord", "year"), &details.Year},
     }};
 
     content.clear();
     for (const auto &[what, text] : fields) {
         if (const std::optional<char32_t> c = firstUnstorableCharacter(*text)) {
             content.clear();
-            return {SaveResult::Status::UnstorableCharacter,
-                    u"The %1 contains %2, which a saved record cannot hold."_s.arg(
-                        what, describeCharacter(*c)),
-                    *c};
+            return {
+                SaveResult::Status::UnstorableCharacter,
+                QCoreApplication::translate("SavedRecord",
+                                            "The %1 contains %2, which a saved record cannot hold.")
+                    .arg(QCoreApplication::translate("SavedRecord", what), describeCharacter(*c)),
+                *c};
         }
         content += encodeToBytes(*text);
         content += "\r\n";
@@ -103,9 +106,10 @@ SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
         return refused;
 
     const auto failed = [&path](const QString &why) {
-        return SaveResult{SaveResult::Status::WriteFailed,
-                          u"The record could not be written to %1: %2"_s.arg(
-                              QDir::toNativeSeparators(path), why)};
+        return SaveResult{
+            SaveResult::Status::WriteFailed,
+            QCoreApplication::translate("SavedRecord", "The record could not be written to %1: %2")
+                .arg(QDir::toNativeSeparators(path), why)};
     };
 
     // Unbuffered, so that a write that fails (a full disk) is seen here:

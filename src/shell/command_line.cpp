@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace zodiquill {
 
@@ -29,7 +30,7 @@ QString usageOf(const QCommandLineParser &parser)
     QString text = parser.helpText();
     const qsizetype options = text.indexOf(" [options]"_L1);
     if (options >= 0)
-        text.replace(0, options, u"Usage: zodiquill"_s);
+        text.replace(0, options, QCoreApplication::translate("CommandLine", "Usage: zodiquill"));
     return text;
 }
 
@@ -38,15 +39,19 @@ QString usageOf(const QCommandLineParser &parser)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Gives a Chinese zodiac or Western star-sign reading from a name, a sex and\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Gives a Chinese zodiac or Western star-sign reading from a name, a sex and\n"
         "a date of birth. A saved reading (a .chi or .str file) given on the command\n"
-        "line opens at once; when Zodiquill is already running, it opens there."_s);
+        "line opens at once; when Zodiquill is already running, it opens there."));
     // Qt's options are single-dash words (-platform); so is -help.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows this help and exits."_s);
-    const QCommandLineOption version({u"v"_s, u"version"_s},
-                                     u"Shows the version of Zodiquill and exits."_s);
+    const QCommandLineOption help(
+        {u"h"_s, u"help"_s},
+        QCoreApplication::translate("CommandLine", "Shows this help and exits."));
+    const QCommandLineOption version(
+        {u"v"_s, u"version"_s},
+        QCoreApplication::translate("CommandLine", "Shows the version of Zodiquill and exits."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char *name : QtValueOptions) {
@@ -61,7 +66,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     parser.addPositionalArgument(
         u"record"_s,
-        u"A saved reading to open: a .chi (Chinese zodiac) or .str (star sign) file."_s,
+        QCoreApplication::translate(
+            "CommandLine",
+            "A saved reading to open: a .chi (Chinese zodiac) or .str (star sign) file."),
         u"[record]"_s);
 
     CommandLine result;

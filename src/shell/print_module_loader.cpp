@@ -32,7 +32,7 @@ ReportPrinter *loadReportPrinter(const QStringList &folders, QString &error)
             return printer;
         problems.append(loader.errorString());
     }
-    error = problems.isEmpty() ? QStringLiteral("%1 is missing from %2.")
+    error = problems.isEmpty() ? QCoreApplication::translate("Printing", "%1 is missing from %2.")
                                      .arg(ModuleFile, folders.join(QStringLiteral(", ")))
                                : problems.join(u' ');
     return nullptr;

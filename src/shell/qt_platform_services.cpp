@@ -94,8 +94,9 @@ PrintResult QtPlatformServices::print(QWidget *parent, const QTextDocument &docu
     QString why;
     ReportPrinter *printer = loadReportPrinter(printModuleFolders(), why);
     if (!printer)
-        return {PrintOutcome::Failed,
-                QStringLiteral("The printing module could not be loaded. %1").arg(why)};
+        return {PrintOutcome::Failed, QCoreApplication::translate(
+                                          "Printing", "The printing module could not be loaded. %1")
+                                          .arg(why)};
     return printer->print(document, parent, choosePrinter);
 }
 
