@@ -4,6 +4,11 @@
 // The clicks run through the Navigator with the recording fake services, so
 // nothing is asked, opened or printed. Runs headless (offscreen) unless
 // QT_QPA_PLATFORM says otherwise.
+//
+// `bench-interactions --count-click=Proceed/chinese [--first]`, run under
+// `valgrind --tool=callgrind --collect-atstart=no`, instead makes one click of
+// that name and has callgrind count only it: the second such click of the
+// process (the first with --first), from the click to the new window's paint.
 
 #include "content/fill_reading.h"
 #include "reports/compose_report.h"
@@ -30,6 +35,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 using namespace zodiquill;
@@ -222,16 +230,24 @@ struct Session {
 
     // Clears the paint log, clicks the button and waits for `next()` to
     // paint; returns the seconds taken, or a negative number when the
-    // expected window never came.
-    template <typename Next> double clickAndWait(QAbstractButton *button, Next next)
+    // expected window never came. With `counted`, callgrind collects from
+    // the click to the paint and nothing else (outside valgrind the toggle
+    // costs a few instructions and does nothing).
+    template <typename Next>
+    double clickAndWait(QAbstractButton *button, Next next, bool counted = false)
     {
         paints.painted.clear();
+        if (counted)
+            CALLGRIND_TOGGLE_COLLECT;
         const auto start = std::chrono::steady_clock::now();
         button->click();
         QWidget *window = next();
-        if (!window || !paints.waitFor(window))
-            return -1;
+        const bool painted = window && paints.waitFor(window);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (counted)
+            CALLGRIND_TOGGLE_COLLECT;
+        if (!painted)
+            return -1;
         // Windows closed by the hand-over go now, outside the timing.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return took.count();
@@ -277,31 +293,43 @@ struct Session {
 
 enum class Click { Proceed, Print, Back };
 
+// Brings the session to the screen the click starts from, then clicks and
+// waits for the next window's paint; the seconds the click took, or a
+// negative number when a window never came or a message was shown.
+double clickOnce(Session &session, Click click, bool counted = false)
+{
+    double seconds = -1;
+    switch (click) {
+    case Click::Proceed:
+        if (FrmMain *main = session.readyMain())
+            seconds = session.clickAndWait(
+                session.child<QPushButton>(main, "cmdProceed"),
+                [&] { return session.resultScreen(); }, counted);
+        break;
+    case Click::Print:
+        if (ResultScreen *result = session.readyResult())
+            seconds = session.clickAndWait(
+                session.child<QPushButton>(result, "cmdPrint"),
+                [&] { return result->findChild<FrmReport *>(); }, counted);
+        break;
+    case Click::Back:
+        if (ResultScreen *result = session.readyResult())
+            seconds = session.clickAndWait(
+                session.child<QPushButton>(result, "cmdBack"), [&] { return session.mainScreen(); },
+                counted);
+        break;
+    }
+    return session.services.messages.isEmpty() ? seconds : -1;
+}
+
 // One click per repetition, each from a fresh session, so the median and the
 // maximum are those of single clicks rather than of averages.
 void BM_Click(benchmark::State &state, Click click, ReadingKind kind)
 {
     Session session(kind);
     for (auto _ : state) {
-        double seconds = -1;
-        switch (click) {
-        case Click::Proceed:
-            if (FrmMain *main = session.readyMain())
-                seconds = session.clickAndWait(session.child<QPushButton>(main, "cmdProceed"),
-                                               [&] { return session.resultScreen(); });
-            break;
-        case Click::Print:
-            if (ResultScreen *result = session.readyResult())
-                seconds = session.clickAndWait(session.child<QPushButton>(result, "cmdPrint"),
-                                               [&] { return result->findChild<FrmReport *>(); });
-            break;
-        case Click::Back:
-            if (ResultScreen *result = session.readyResult())
-                seconds = session.clickAndWait(session.child<QPushButton>(result, "cmdBack"),
-                                               [&] { return session.mainScreen(); });
-            break;
-        }
-        if (seconds < 0 || !session.services.messages.isEmpty()) {
+        const double seconds = clickOnce(session, click);
+        if (seconds < 0) {
             state.SkipWithError("the click did not lead to the expected window");
             return;
         }
@@ -314,11 +342,12 @@ double maximum(const std::vector<double> &v)
     return *std::max_element(v.begin(), v.end());
 }
 
+constexpr std::pair<const char *, Click> Clicks[] = {
+    {"Proceed", Click::Proceed}, {"Print", Click::Print}, {"Back", Click::Back}};
+
 void registerClicks()
 {
-    const std::pair<const char *, Click> clicks[] = {
-        {"Proceed", Click::Proceed}, {"Print", Click::Print}, {"Back", Click::Back}};
-    for (const auto &[name, click] : clicks) {
+    for (const auto &[name, click] : Clicks) {
         for (ReadingKind kind : {ReadingKind::Chinese, ReadingKind::Star}) {
             benchmark::RegisterBenchmark(
                 (std::string("BM_") + name + "/" + kindName(kind)).c_str(),
@@ -333,6 +362,29 @@ void registerClicks()
     }
 }
 
+// The --count-click mode: a click named like the benchmarks without "BM_"
+// ("Back/star"), made once untimed unless `first`, then once counted.
+int countClick(const char *name, bool first)
+{
+    for (const auto &[clickName, click] : Clicks) {
+        for (ReadingKind kind : {ReadingKind::Chinese, ReadingKind::Star}) {
+            if (std::string(clickName) + "/" + kindName(kind) != name)
+                continue;
+            Session session(kind);
+            if (!first && clickOnce(session, click) < 0)
+                break;
+            const double seconds = clickOnce(session, click, true);
+            if (seconds < 0)
+                break;
+            std::printf("%s %s click: %.2f ms\n", name, first ? "first" : "second", seconds * 1000);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "bench-interactions: no click %s, or it did not lead to its window\n",
+                 name);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -340,6 +392,17 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+
+    const char *counted = nullptr;
+    bool first = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--count-click=", 14) == 0)
+            counted = argv[i] + 14;
+        else if (std::strcmp(argv[i], "--first") == 0)
+            first = true;
+    }
+    if (counted)
+        return countClick(counted, first);
 
     registerClicks();
     benchmark::Initialize(&argc, argv);

@@ -10,7 +10,7 @@ packages=(
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream
     shared-mime-info lintian man-db
-    libbenchmark-dev time
+    libbenchmark-dev time valgrind
     libicu-dev
     # Printing sends jobs through libcups; the print tests run a scheduler
     # of their own and read the PDFs it received.
