@@ -15,6 +15,7 @@
 #include "reports/saved_record.h"
 #include "screens/frm_main.h"
 #include "screens/frm_report.h"
+#include "screens/program_style.h"
 #include "screens/result_screen.h"
 #include "shell/navigator.h"
 #include "support/fake_platform_services.h"
@@ -392,6 +393,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's own style, as its start-up installs it.
+    installProgramStyle();
 
     const char *counted = nullptr;
     bool first = false;

@@ -2,11 +2,13 @@
 
 #include "link_label.h"
 #include "page.h"
+#include "png_image.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -42,14 +44,15 @@ void fillSiteName(QWidget &window)
 namespace {
 
 // The drawn sizes rather than the SVG: no SVG renderer, icon engine plugin or
-// QtSvg at start-up, and the platform gets ready pixels. Made once and shared
-// by every window.
+// QtSvg at start-up, and the platform gets ready pixels. Read as PNG only, so
+// no image plugin is loaded for them. Made once and shared by every window.
 const QIcon &programIcon()
 {
     static const QIcon icon = [] {
         QIcon i;
         for (int size : {16, 32, 48, 64})
-            i.addFile(QStringLiteral(":/icon/zodiquill-%1.png").arg(size), QSize(size, size));
+            i.addPixmap(QPixmap::fromImage(
+                readPngImage(QStringLiteral(":/icon/zodiquill-%1.png").arg(size))));
         return i;
     }();
     return icon;

@@ -3,6 +3,7 @@
 #include "navigator.h"
 #include "screens/frm_main.h"
 #include "screens/platform_services.h"
+#include "screens/program_style.h"
 #include "shell_log.h"
 #include "update_reminder.h"
 
@@ -70,6 +71,7 @@ private:
 
 bool startUp(Navigator &navigator, PlatformServices &services, const QString &recordPath)
 {
+    installProgramStyle();
     if (!services.acquireSingleInstanceLock()) {
         // A double-click on a saved reading while the program runs: the
         // running instance opens it, and this start ends quietly.

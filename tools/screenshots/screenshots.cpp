@@ -12,6 +12,7 @@
 #include "screens/frm_report.h"
 #include "screens/frm_star_sign_details.h"
 #include "screens/platform_services.h"
+#include "screens/program_style.h"
 #include "shell/print_module_loader.h"
 
 #include <QApplication>
@@ -102,6 +103,8 @@ QPalette darkPalette()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program's own style, as its start-up installs it.
+    installProgramStyle();
     if (argc > 1 && QByteArrayView(argv[1]) == "--dark") {
         QApplication::setPalette(darkPalette());
         --argc;

@@ -1,0 +1,174 @@
+#include "../support/fake_platform_services.h"
+#include "screens/frm_main.h"
+#include "screens/program_style.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace zodiquill;
+using zodiquill::testing::FakePlatformServices;
+
+namespace {
+
+// The image plugins this process has loaded, from its memory map; empty when
+// there is none. Sets `readable` to false where there is no /proc.
+QStringList loadedImagePlugins(bool &readable)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    readable = maps.open(QIODevice::ReadOnly);
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/"))
+            plugins << QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+    }
+    plugins.removeDuplicates();
+    return plugins;
+}
+
+} // namespace
+
+class TestProgramStyle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As the program's start-up does, before any window.
+        installProgramStyle();
+        QVERIFY(qobject_cast<ProgramStyle *>(QApplication::style()));
+    }
+
+    // Runs first: nothing before it may have loaded an image plugin.
+    void mainScreenPaintsWithoutImagePlugins()
+    {
+        CurrentReading reading;
+        FakePlatformServices services;
+        FrmMain screen(reading, services);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const QImage shown = screen.grab().toImage();
+        QVERIFY(!shown.isNull());
+
+        bool readable = false;
+        const QStringList plugins = loadedImagePlugins(readable);
+        if (!readable)
+            QSKIP("no /proc/self/maps here to tell which plugins are loaded");
+        QVERIFY2(plugins.isEmpty(), qPrintable(plugins.join(u' ')));
+
+        // The window icon keeps every drawn size.
+        const QList<QSize> sizes = screen.windowIcon().availableSizes();
+        for (int size : {16, 32, 48, 64})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
+    void groupBoxFramesLookAsFusionDrawsThem_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("flat");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("dark");
+
+        QTest::newRow("titled") << QStringLiteral("Your Details Please") << false << false << 8.25
+                                << QSize(240, 120) << false;
+        QTest::newRow("untitled") << QString() << false << false << 8.25 << QSize(240, 120)
+                                  << false;
+        QTest::newRow("checkable untitled")
+            << QString() << true << false << 8.25 << QSize(240, 120) << false;
+        QTest::newRow("checkable titled")
+            << QStringLiteral("Option") << true << false << 8.25 << QSize(200, 90) << false;
+        QTest::newRow("flat") << QStringLiteral("Note: ") << false << true << 8.25 << QSize(200, 90)
+                              << false;
+        QTest::newRow("large font")
+            << QStringLiteral("Rat") << false << false << 20.0 << QSize(300, 160) << false;
+        QTest::newRow("smaller than the frame's corners")
+            << QStringLiteral("x") << false << false << 8.25 << QSize(9, 30) << false;
+        QTest::newRow("dark palette") << QStringLiteral("Your Details Please") << false << false
+                                      << 8.25 << QSize(240, 120) << true;
+    }
+
+    void groupBoxFramesLookAsFusionDrawsThem()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        QFETCH(bool, flat);
+        QFETCH(qreal, pointSize);
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+
+        ProgramStyle program;
+        if (program.baseStyle()->name() != QLatin1StringView("fusion"))
+            QSKIP("the platform's style is not Fusion here");
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+
+        const auto grabWith = [&](QStyle *style) {
+            QGroupBox box(title);
+            box.setStyle(style);
+            box.setCheckable(checkable);
+            box.setFlat(flat);
+            QFont font(QStringLiteral("Verdana"));
+            font.setPointSizeF(pointSize);
+            box.setFont(font);
+            if (dark) {
+                QPalette palette = box.palette();
+                palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+                palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+                box.setPalette(palette);
+            }
+            box.resize(size);
+            return box.grab().toImage();
+        };
+        const QImage ours = grabWith(&program);
+        const QImage theirs = grabWith(fusion.get());
+        QCOMPARE(ours.size(), theirs.size());
+        QVERIFY(ours == theirs);
+    }
+
+    void standardIconsAreMadeOnce_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("calendar's previous month") << int(QStyle::SP_ArrowLeft);
+        QTest::newRow("calendar's next month") << int(QStyle::SP_ArrowRight);
+        QTest::newRow("message box") << int(QStyle::SP_MessageBoxInformation);
+    }
+
+    void standardIconsAreMadeOnce()
+    {
+        QFETCH(int, which);
+        const auto pixmap = QStyle::StandardPixmap(which);
+        ProgramStyle program;
+        const QIcon first = program.standardIcon(pixmap);
+        const QIcon again = program.standardIcon(pixmap);
+        QVERIFY(!first.isNull());
+        QCOMPARE(again.cacheKey(), first.cacheKey());
+
+        // The same pictures as the platform's style gives.
+        const QIcon plain = program.baseStyle()->standardIcon(pixmap);
+        QVERIFY(plain.cacheKey() != first.cacheKey());
+        for (int size : {16, 32})
+            QCOMPARE(first.pixmap(size).toImage(), plain.pixmap(size).toImage());
+    }
+
+    void calendarsShareTheirArrows()
+    {
+        QCalendarWidget one, other;
+        for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            const auto *a = one.findChild<QToolButton *>(QLatin1StringView(name));
+            const auto *b = other.findChild<QToolButton *>(QLatin1StringView(name));
+            QVERIFY2(a && b, name);
+            QVERIFY(!a->icon().isNull());
+            QCOMPARE(b->icon().cacheKey(), a->icon().cacheKey());
+        }
+    }
+};
+
+QTEST_MAIN(TestProgramStyle)
+#include "tst_program_style.moc"
