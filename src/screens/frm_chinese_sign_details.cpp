@@ -51,10 +51,10 @@ FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWid
     }
 
     ui->lblChineseElement->setText(chinese.Element);
-    ui->txtChineseElement->setPlainText(chinese.ElementText);
+    showText(*ui->txtChineseElement, chinese.ElementText);
     ui->txtRulingPlanet->setText(chinese.RulingPlanet);
-    ui->txtPositiveTraits->setPlainText(chinese.PositiveTraits);
-    ui->txtNegativeTraits->setPlainText(chinese.NegativeTraits);
+    showText(*ui->txtPositiveTraits, chinese.PositiveTraits);
+    showText(*ui->txtNegativeTraits, chinese.NegativeTraits);
     ui->txtLuckyColor->setText(chinese.LuckyColor);
     ui->txtGemStone->setText(chinese.GemStone);
     ui->txtEnergy->setText(chinese.Energy);
@@ -62,7 +62,7 @@ FrmChineseSignDetails::FrmChineseSignDetails(const CurrentReading &reading, QWid
     ui->txtLuckyMonth->setText(chinese.LuckyMonth);
     ui->txtMostCompSign->setText(chinese.MostCompSign);
     ui->txtLeastCompSign->setText(chinese.LeastCompSign);
-    ui->txtFamousPersons->setPlainText(chinese.FamousPersons);
+    showText(*ui->txtFamousPersons, chinese.FamousPersons);
 
     applyWindowConventions(*this);
     // The window opens on its commands, not on the forum banner above them.

@@ -41,13 +41,13 @@ FrmStarSignDetails::FrmStarSignDetails(const CurrentReading &reading, QWidget *p
 
     ui->txtElement->setText(star.Element);
     ui->txtRulingPlanet->setText(star.RulingPlanet);
-    ui->txtPositiveTraits->setPlainText(star.PositiveTraits);
-    ui->txtNegativeTraits->setPlainText(star.NegativeTraits);
+    showText(*ui->txtPositiveTraits, star.PositiveTraits);
+    showText(*ui->txtNegativeTraits, star.NegativeTraits);
     ui->txtLuckyNumber->setText(star.LuckyNumber);
     ui->txtLuckyColor->setText(star.LuckyColor);
     ui->txtLuckyDay->setText(star.LuckyDay);
     ui->txtCompatibility->setText(star.Compatibility);
-    ui->txtFamousPersons->setPlainText(star.FamousPersons);
+    showText(*ui->txtFamousPersons, star.FamousPersons);
     ui->txtBirthStone->setText(star.BirthStone);
     ui->txtQuality->setText(star.Quality);
 

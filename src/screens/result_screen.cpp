@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -71,6 +72,24 @@ void ResultScreen::wireCommonControls(const CommonControls &controls)
     onLink(controls.Label14, Page::HomePage);
     onLink(controls.lblFullBrand, Page::FullBrand);
     onLink(controls.lblCoBrand, Page::CoBrand);
+}
+
+void ResultScreen::showText(QPlainTextEdit &box, const QString &text)
+{
+    if (isVisible())
+        box.setPlainText(text);
+    else
+        waitingTexts.emplace_back(&box, text);
+}
+
+void ResultScreen::showEvent(QShowEvent *event)
+{
+    // By now every child has its final size.
+    for (const auto &[box, text] : std::exchange(waitingTexts, {})) {
+        if (box)
+            box->setPlainText(text);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void ResultScreen::closeEvent(QCloseEvent *event)

@@ -3,9 +3,14 @@
 #include "page.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace zodiquill {
@@ -79,7 +84,18 @@ signals:
 protected:
     // Call once the design is set up.
     void wireCommonControls(const CommonControls &controls);
+
+    // Fills a read-only text box. Before the screen is first shown the text
+    // waits for the show: the box then lays it out once, at its final width,
+    // rather than at the width it has while the screen is being made and
+    // again when it is shown (the widest part of a result screen's cost).
+    void showText(QPlainTextEdit &box, const QString &text);
+
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::vector<std::pair<QPointer<QPlainTextEdit>, QString>> waitingTexts;
 };
 
 } // namespace zodiquill
