@@ -139,8 +139,6 @@ QString describeCharacter(char32_t c)
         {u'\n', QT_TRANSLATE_NOOP("SavedRecord", "a line break")},
         {u'\r', QT_TRANSLATE_NOOP("SavedRecord", "a line break")},
         {0x0085, QT_TRANSLATE_NOOP("SavedRecord", "a line break")},
-        {0x2028, QT_TRANSLATE_NOOP("SavedRecord", "a line break")},
-        {0x2029, QT_TRANSLATE_NOOP("SavedRecord", "a paragraph break")},
         {0x00AD, QT_TRANSLATE_NOOP("SavedRecord", "an invisible soft hyphen")},
         {0x061C, QT_TRANSLATE_NOOP("SavedRecord", "an invisible Arabic letter mark")},
         {0x180E, QT_TRANSLATE_NOOP("SavedRecord", "an invisible Mongolian vowel separator")},

@@ -14,11 +14,6 @@ namespace zodiquill {
 
 namespace {
 
-QColor colourOf(ReportRgb rgb)
-{
-    return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
-}
-
 // Puts the runs one after the other at the end of the view, each in its own
 // colour and in bold.
 void placeRuns(QTextEdit &view, const QList<ReportRun> &runs)
@@ -28,7 +23,8 @@ void placeRuns(QTextEdit &view, const QList<ReportRun> &runs)
     for (const ReportRun &run : runs) {
         QTextCharFormat format;
         format.setFontWeight(run.emphasis ? QFont::Bold : QFont::Normal);
-        format.setForeground(colourOf(run.colour));
+        // 0xRRGGBB is QRgb without its alpha, which fromRgb sets opaque.
+        format.setForeground(QColor::fromRgb(run.colour));
         // The runs end their lines with CR LF; the view starts a paragraph at LF.
         QString text = run.text;
         text.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));

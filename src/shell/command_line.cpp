@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "zodiquill_version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -84,7 +86,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.text = u"zodiquill %1\n"_s.arg(QStringLiteral(ZODIQUILL_VERSION));
+        result.text = u"zodiquill %1\n"_s.arg(QLatin1StringView(Version));
         return result;
     }
     const QStringList records = parser.positionalArguments();

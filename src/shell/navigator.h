@@ -19,9 +19,9 @@ class ResultScreen;
 // Hands over between the working screens. Exactly one of the main screen and
 // the two result screens is loaded at a time: each is created when shown and
 // destroyed when closed. The navigator creates every window, so it alone
-// decides that closing one deletes it; the windows themselves do not. Proceed and Back show the
-// next screen first and then close the current one; any other close of a working screen ends the
-// program.
+// decides that closing one deletes it; the windows themselves do not. Proceed
+// and Back show the next screen first and then close the current one; any
+// other close of a working screen ends the program.
 class Navigator : public QObject {
     Q_OBJECT
 
