@@ -13,9 +13,9 @@
 #include "content/fill_reading.h"
 #include "reports/compose_report.h"
 #include "reports/saved_record.h"
-#include "screens/frm_main.h"
-#include "screens/frm_report.h"
+#include "screens/main_screen.h"
 #include "screens/program_style.h"
+#include "screens/report_window.h"
 #include "screens/result_screen.h"
 #include "shell/navigator.h"
 #include "support/fake_platform_services.h"
@@ -57,8 +57,8 @@ CurrentReading exampleReading()
         QStringLiteral("Ada Lovelace"), QStringLiteral("Female"),
         QString::number(born.day()),    QLocale::c().standaloneMonthName(born.month()),
         QString::number(born.year()),   born};
-    FillChineseReading(born, r.chineseReading);
-    FillStarReading(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
+    fillChineseReading(born, r.chineseReading);
+    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
     return r;
 }
 
@@ -73,18 +73,18 @@ const char *kindName(ReadingKind kind)
 void BM_FindChineseSign(benchmark::State &state)
 {
     std::vector<QDate> days;
-    for (QDate d = ChineseYearTable.front().StartDate.toDate();
-         d <= ChineseYearTable.back().EndDate.toDate(); d = d.addDays(1))
+    for (QDate d = ChineseYearTable.front().startDate.toDate();
+         d <= ChineseYearTable.back().endDate.toDate(); d = d.addDays(1))
         days.push_back(d);
 
     // Every row's first and last day must give that row's animal, or this
     // would time a search that finds nothing.
     for (const ChineseYear &year : ChineseYearTable) {
-        for (const CalendarDay &day : {year.StartDate, year.EndDate}) {
+        for (const CalendarDay &day : {year.startDate, year.endDate}) {
             ChineseReading reading;
-            FindChineseSign(day.toDate(), reading);
-            if (reading.Animal != year.Animal || reading.Element != year.Element) {
-                state.SkipWithError("FindChineseSign disagrees with the year table");
+            findChineseSign(day.toDate(), reading);
+            if (reading.animal != year.animal || reading.element != year.element) {
+                state.SkipWithError("findChineseSign disagrees with the year table");
                 return;
             }
         }
@@ -93,8 +93,8 @@ void BM_FindChineseSign(benchmark::State &state)
     ChineseReading reading;
     for (auto _ : state) {
         for (const QDate &day : days) {
-            FindChineseSign(day, reading);
-            benchmark::DoNotOptimize(reading.Animal);
+            findChineseSign(day, reading);
+            benchmark::DoNotOptimize(reading.animal);
         }
         benchmark::ClobberMemory();
     }
@@ -108,8 +108,8 @@ void BM_ComposeReport(benchmark::State &state, ReadingKind kind)
     const CurrentReading reading = exampleReading();
     qsizetype characters = 0;
     for (auto _ : state) {
-        const QList<ReportRun> runs = kind == ReadingKind::Chinese ? ComposeChineseReport(reading)
-                                                                   : ComposeStarReport(reading);
+        const QList<ReportRun> runs = kind == ReadingKind::Chinese ? composeChineseReport(reading)
+                                                                   : composeStarReport(reading);
         characters = 0;
         for (const ReportRun &run : runs)
             characters += run.text.size();
@@ -130,11 +130,11 @@ void BM_ReportIntoView(benchmark::State &state, ReadingKind kind)
     FakePlatformServices services;
     QString shown;
     for (auto _ : state) {
-        FrmReport report(kind, reading, services);
-        shown = report.findChild<QTextEdit *>(QStringLiteral("RTB"))->toPlainText();
+        ReportWindow report(kind, reading, services);
+        shown = report.findChild<QTextEdit *>(QStringLiteral("reportView"))->toPlainText();
         benchmark::DoNotOptimize(shown);
     }
-    if (!shown.contains(reading.birthDetails.Name))
+    if (!shown.contains(reading.birthDetails.name))
         state.SkipWithError("the report view does not show the reading");
 }
 BENCHMARK_CAPTURE(BM_ReportIntoView, chinese, ReadingKind::Chinese)->Unit(benchmark::kMillisecond);
@@ -146,7 +146,7 @@ void BM_WriteSavedRecord(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("record.chi"));
     const BirthDetails details = exampleReading().birthDetails;
     for (auto _ : state) {
-        const SaveResult result = WriteSavedRecord(path, details);
+        const SaveResult result = writeSavedRecord(path, details);
         if (!result.ok()) {
             state.SkipWithError("the record was not saved");
             return;
@@ -160,16 +160,16 @@ void BM_ReadSavedRecord(benchmark::State &state)
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("record.chi"));
     const BirthDetails details = exampleReading().birthDetails;
-    if (!WriteSavedRecord(path, details).ok()) {
+    if (!writeSavedRecord(path, details).ok()) {
         state.SkipWithError("the record was not saved");
         return;
     }
     SavedRecordTexts texts;
     for (auto _ : state) {
-        texts = ReadSavedRecord(path);
+        texts = readSavedRecordFile(path);
         benchmark::DoNotOptimize(texts);
     }
-    if (texts.name != details.Name || texts.year != details.Year)
+    if (texts.name != details.name || texts.year != details.year)
         state.SkipWithError("the record read back differs from the one written");
 }
 BENCHMARK(BM_ReadSavedRecord)->Unit(benchmark::kMicrosecond);
@@ -220,7 +220,7 @@ struct Session {
 
     ~Session()
     {
-        navigator.EndProgram();
+        navigator.endProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -254,25 +254,25 @@ struct Session {
         return took.count();
     }
 
-    FrmMain *mainScreen() { return qobject_cast<FrmMain *>(navigator.currentScreen()); }
+    MainScreen *mainScreen() { return qobject_cast<MainScreen *>(navigator.currentScreen()); }
     ResultScreen *resultScreen() { return qobject_cast<ResultScreen *>(navigator.currentScreen()); }
 
-    void enterDetails(FrmMain *main)
+    void enterDetails(MainScreen *main)
     {
-        child<QLineEdit>(main, "txtName")->setText(QStringLiteral("Ada Lovelace"));
-        child<QRadioButton>(main, "optSex_1")->setChecked(true);
-        child<QRadioButton>(main, kind == ReadingKind::Chinese ? "optOptions_0" : "optOptions_1")
+        child<QLineEdit>(main, "nameEdit")->setText(QStringLiteral("Ada Lovelace"));
+        child<QRadioButton>(main, "femaleButton")->setChecked(true);
+        child<QRadioButton>(main, kind == ReadingKind::Chinese ? "chineseButton" : "starButton")
             ->setChecked(true);
-        child<QComboBox>(main, "cboDate")->setCurrentText(QString::number(BirthDay));
-        child<QComboBox>(main, "cboMonth")
+        child<QComboBox>(main, "dayList")->setCurrentText(QString::number(BirthDay));
+        child<QComboBox>(main, "monthList")
             ->setCurrentText(QLocale::c().standaloneMonthName(BirthMonth));
-        child<QComboBox>(main, "cboYear")->setCurrentText(QString::number(BirthYear));
+        child<QComboBox>(main, "yearList")->setCurrentText(QString::number(BirthYear));
     }
 
     // The main screen shown, painted and filled in.
-    FrmMain *readyMain()
+    MainScreen *readyMain()
     {
-        FrmMain *main = navigator.showMain();
+        MainScreen *main = navigator.showMain();
         if (!paints.waitFor(main))
             return nullptr;
         enterDetails(main);
@@ -282,10 +282,10 @@ struct Session {
     // The result screen shown and painted, reached by Proceed.
     ResultScreen *readyResult()
     {
-        FrmMain *main = readyMain();
+        MainScreen *main = readyMain();
         if (!main)
             return nullptr;
-        if (clickAndWait(child<QPushButton>(main, "cmdProceed"),
+        if (clickAndWait(child<QPushButton>(main, "proceedButton"),
                          [this] { return resultScreen(); }) < 0)
             return nullptr;
         return resultScreen();
@@ -302,22 +302,22 @@ double clickOnce(Session &session, Click click, bool counted = false)
     double seconds = -1;
     switch (click) {
     case Click::Proceed:
-        if (FrmMain *main = session.readyMain())
+        if (MainScreen *main = session.readyMain())
             seconds = session.clickAndWait(
-                session.child<QPushButton>(main, "cmdProceed"),
+                session.child<QPushButton>(main, "proceedButton"),
                 [&] { return session.resultScreen(); }, counted);
         break;
     case Click::Print:
         if (ResultScreen *result = session.readyResult())
             seconds = session.clickAndWait(
-                session.child<QPushButton>(result, "cmdPrint"),
-                [&] { return result->findChild<FrmReport *>(); }, counted);
+                session.child<QPushButton>(result, "printButton"),
+                [&] { return result->findChild<ReportWindow *>(); }, counted);
         break;
     case Click::Back:
         if (ResultScreen *result = session.readyResult())
             seconds = session.clickAndWait(
-                session.child<QPushButton>(result, "cmdBack"), [&] { return session.mainScreen(); },
-                counted);
+                session.child<QPushButton>(result, "backButton"),
+                [&] { return session.mainScreen(); }, counted);
         break;
     }
     return session.services.messages.isEmpty() ? seconds : -1;
@@ -325,7 +325,7 @@ double clickOnce(Session &session, Click click, bool counted = false)
 
 // One click per repetition, each from a fresh session, so the median and the
 // maximum are those of single clicks rather than of averages.
-void BM_Click(benchmark::State &state, Click click, ReadingKind kind)
+void timeClick(benchmark::State &state, Click click, ReadingKind kind)
 {
     Session session(kind);
     for (auto _ : state) {
@@ -352,7 +352,7 @@ void registerClicks()
         for (ReadingKind kind : {ReadingKind::Chinese, ReadingKind::Star}) {
             benchmark::RegisterBenchmark(
                 (std::string("BM_") + name + "/" + kindName(kind)).c_str(),
-                [click = click, kind](benchmark::State &state) { BM_Click(state, click, kind); })
+                [click = click, kind](benchmark::State &state) { timeClick(state, click, kind); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1)

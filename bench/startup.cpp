@@ -7,7 +7,7 @@
 // takes the single-instance lock like the program does.
 
 #include "first_paint.h"
-#include "screens/frm_main.h"
+#include "screens/main_screen.h"
 #include "shell/navigator.h"
 #include "shell/program.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     return zodiquill::runProgram(argc, argv, [&end](zodiquill::Navigator &navigator) {
         // Installed before start-up so no paint of the main screen can be missed.
         end = std::make_unique<zodiquill::bench::AfterFirstPaint>(
-            [](QObject *o) { return qobject_cast<zodiquill::FrmMain *>(o) != nullptr; },
-            [&navigator] { navigator.EndProgram(); });
+            [](QObject *o) { return qobject_cast<zodiquill::MainScreen *>(o) != nullptr; },
+            [&navigator] { navigator.endProgram(); });
     });
 }

@@ -29,8 +29,8 @@ struct ChineseAnimalRecord {
 
 // The paragraph shown for one of the five Chinese elements.
 struct ElementParagraph {
-    std::string_view Element;
-    std::string_view Text;
+    std::string_view element;
+    std::string_view text;
 };
 
 // The twelve animals in cycle order (Rat first).

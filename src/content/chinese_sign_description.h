@@ -8,6 +8,6 @@ namespace zodiquill {
 // The two are matched independently and exactly (case-sensitive): an unknown
 // animal leaves every animal field as it was, an unknown element leaves
 // ElementText as it was.
-void ChineseSignDescription(QString element, QString animal, ChineseReading &reading);
+void describeChineseSign(QString element, QString animal, ChineseReading &reading);
 
 } // namespace zodiquill

@@ -7,16 +7,16 @@
 
 namespace zodiquill {
 
-void FillChineseReading(QDate dateOfBirth, ChineseReading &reading)
+void fillChineseReading(QDate dateOfBirth, ChineseReading &reading)
 {
-    FindChineseSign(dateOfBirth, reading);
-    ChineseSignDescription(reading.Element, reading.Animal, reading);
+    findChineseSign(dateOfBirth, reading);
+    describeChineseSign(reading.element, reading.animal, reading);
 }
 
-void FillStarReading(const QString &day, const QString &month, StarReading &reading)
+void fillStarReading(const QString &day, const QString &month, StarReading &reading)
 {
-    FindStarSign(day, month, reading);
-    StarSignDescription(reading.Sign, reading);
+    findStarSign(day, month, reading);
+    describeStarSign(reading.sign, reading);
 }
 
 } // namespace zodiquill

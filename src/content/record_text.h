@@ -31,7 +31,7 @@ inline QString famousPersonNames(std::span<const FamousPerson> persons)
     QStringList names;
     names.reserve(qsizetype(persons.size()));
     for (const FamousPerson &person : persons)
-        names.append(recordText(person.Name));
+        names.append(recordText(person.name));
     return names.join(QLatin1StringView(", "));
 }
 

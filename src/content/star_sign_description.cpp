@@ -7,25 +7,25 @@
 
 namespace zodiquill {
 
-void StarSignDescription(const QString &sign, StarReading &reading)
+void describeStarSign(const QString &sign, StarReading &reading)
 {
     const auto &signs = starSignRecords();
     const auto record = std::find_if(signs.begin(), signs.end(),
                                      [&](const auto &r) { return recordText(r.Sign) == sign; });
     if (record == signs.end())
         return;
-    reading.Element = recordText(record->Element);
-    reading.RulingPlanet = recordText(record->RulingPlanet);
-    reading.PositiveTraits =
+    reading.element = recordText(record->Element);
+    reading.rulingPlanet = recordText(record->RulingPlanet);
+    reading.positiveTraits =
         joinedParagraph(record->PositiveTraits, record->PositiveTraitsContinued);
-    reading.NegativeTraits = recordText(record->NegativeTraits);
-    reading.LuckyNumber = recordText(record->LuckyNumber);
-    reading.LuckyColor = recordText(record->LuckyColor);
-    reading.LuckyDay = recordText(record->LuckyDay);
-    reading.Compatibility = recordText(record->Compatibility);
-    reading.FamousPersons = famousPersonNames(record->FamousPersons);
-    reading.BirthStone = recordText(record->BirthStone);
-    reading.Quality = recordText(record->Quality);
+    reading.negativeTraits = recordText(record->NegativeTraits);
+    reading.luckyNumber = recordText(record->LuckyNumber);
+    reading.luckyColor = recordText(record->LuckyColor);
+    reading.luckyDay = recordText(record->LuckyDay);
+    reading.compatibility = recordText(record->Compatibility);
+    reading.famousPersons = famousPersonNames(record->FamousPersons);
+    reading.birthStone = recordText(record->BirthStone);
+    reading.quality = recordText(record->Quality);
 }
 
 } // namespace zodiquill

@@ -7,6 +7,6 @@ namespace zodiquill {
 // Fills the content fields of the reading from the sign's record. The sign is
 // matched exactly (case-sensitive); an unknown sign changes nothing. Sign
 // itself is never written here.
-void StarSignDescription(const QString &sign, StarReading &reading);
+void describeStarSign(const QString &sign, StarReading &reading);
 
 } // namespace zodiquill

@@ -25,50 +25,50 @@ ReportRun run(const QString &label, const QString &value, int lineBreaks, Report
 
 } // namespace
 
-QList<ReportRun> ComposeChineseReport(const CurrentReading &reading)
+QList<ReportRun> composeChineseReport(const CurrentReading &reading)
 {
     const BirthDetails &birth = reading.birthDetails;
     const ChineseReading &chinese = reading.chineseReading;
     using namespace ReportColour;
     return {
-        run(Report::tr("Name: "), birth.Name, 1, Black),
-        run(Report::tr("Date of Birth: "), shortDateText(birth.DateOfBirth), 2, Black),
-        run(Report::tr("Sign: "), chinese.Animal, 2, Blue),
-        run(Report::tr("Element: "), chinese.Element, 2, Blue),
-        run(Report::tr("Ruling Planet: "), chinese.RulingPlanet, 2, Navy),
-        run(Report::tr("Positive Traits: "), chinese.PositiveTraits, 2, Green),
-        run(Report::tr("Negative Traits: "), chinese.NegativeTraits, 2, Teal),
-        run(Report::tr("Most Compatible Sign: "), chinese.MostCompSign, 2, Maroon),
-        run(Report::tr("Least Compatible Sign: "), chinese.LeastCompSign, 2, Olive),
-        run(Report::tr("Lucky Color: "), chinese.LuckyColor, 2, Purple),
-        run(Report::tr("GemStone: "), chinese.GemStone, 2, Magenta),
-        run(Report::tr("Energy: "), chinese.Energy, 2, Maroon),
-        run(Report::tr("Favourable Season: "), chinese.LuckySeason, 2, Magenta),
-        run(Report::tr("Favourable Month: "), chinese.LuckyMonth, 2, Green),
-        run(Report::tr("Famous Persons of this Star Sign are: "), chinese.FamousPersons, 2, Red),
+        run(Report::tr("Name: "), birth.name, 1, Black),
+        run(Report::tr("Date of Birth: "), shortDateText(birth.dateOfBirth), 2, Black),
+        run(Report::tr("Sign: "), chinese.animal, 2, Blue),
+        run(Report::tr("Element: "), chinese.element, 2, Blue),
+        run(Report::tr("Ruling Planet: "), chinese.rulingPlanet, 2, Navy),
+        run(Report::tr("Positive Traits: "), chinese.positiveTraits, 2, Green),
+        run(Report::tr("Negative Traits: "), chinese.negativeTraits, 2, Teal),
+        run(Report::tr("Most Compatible Sign: "), chinese.mostCompatibleSign, 2, Maroon),
+        run(Report::tr("Least Compatible Sign: "), chinese.leastCompatibleSign, 2, Olive),
+        run(Report::tr("Lucky Color: "), chinese.luckyColor, 2, Purple),
+        run(Report::tr("GemStone: "), chinese.gemStone, 2, Magenta),
+        run(Report::tr("Energy: "), chinese.energy, 2, Maroon),
+        run(Report::tr("Favourable Season: "), chinese.luckySeason, 2, Magenta),
+        run(Report::tr("Favourable Month: "), chinese.luckyMonth, 2, Green),
+        run(Report::tr("Famous Persons of this Star Sign are: "), chinese.famousPersons, 2, Red),
     };
 }
 
-QList<ReportRun> ComposeStarReport(const CurrentReading &reading)
+QList<ReportRun> composeStarReport(const CurrentReading &reading)
 {
     const BirthDetails &birth = reading.birthDetails;
     const StarReading &star = reading.starReading;
-    const QString date = birth.Month + u' ' + birth.Day + u", "_s + birth.Year;
+    const QString date = birth.month + u' ' + birth.day + u", "_s + birth.year;
     using namespace ReportColour;
     return {
-        run(Report::tr("Name: "), birth.Name, 1, Black),
+        run(Report::tr("Name: "), birth.name, 1, Black),
         run(Report::tr("Date of Birth: "), date, 4, Black),
-        run(Report::tr("Element: "), star.Element, 2, Grey),
-        run(Report::tr("Ruling Planet: "), star.RulingPlanet, 2, Navy),
-        run(Report::tr("Positive Traits: "), star.PositiveTraits, 2, Green),
-        run(Report::tr("Negative Traits: "), star.NegativeTraits, 2, Teal),
-        run(Report::tr("Lucky Number: "), star.LuckyNumber, 2, Maroon),
-        run(Report::tr("Lucky Color: "), star.LuckyColor, 2, Purple),
-        run(Report::tr("Lucky Day: "), star.LuckyDay, 2, Olive),
-        run(Report::tr("Compatibility: "), star.Compatibility, 2, Blue),
-        run(Report::tr("Famous Persons of this Star Sign are: "), star.FamousPersons, 2, Red),
-        run(Report::tr("Birth Stone: "), star.BirthStone, 2, Magenta),
-        run(Report::tr("Quality: "), star.Quality, 2, Cyan),
+        run(Report::tr("Element: "), star.element, 2, Grey),
+        run(Report::tr("Ruling Planet: "), star.rulingPlanet, 2, Navy),
+        run(Report::tr("Positive Traits: "), star.positiveTraits, 2, Green),
+        run(Report::tr("Negative Traits: "), star.negativeTraits, 2, Teal),
+        run(Report::tr("Lucky Number: "), star.luckyNumber, 2, Maroon),
+        run(Report::tr("Lucky Color: "), star.luckyColor, 2, Purple),
+        run(Report::tr("Lucky Day: "), star.luckyDay, 2, Olive),
+        run(Report::tr("Compatibility: "), star.compatibility, 2, Blue),
+        run(Report::tr("Famous Persons of this Star Sign are: "), star.famousPersons, 2, Red),
+        run(Report::tr("Birth Stone: "), star.birthStone, 2, Magenta),
+        run(Report::tr("Quality: "), star.quality, 2, Cyan),
     };
 }
 

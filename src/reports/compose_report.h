@@ -12,10 +12,10 @@ namespace zodiquill {
 // Every run is emphasised.
 
 // The Chinese date line is written in the default locale's short date format.
-QList<ReportRun> ComposeChineseReport(const CurrentReading &reading);
+QList<ReportRun> composeChineseReport(const CurrentReading &reading);
 
 // The date line is built from the stored day, month and year texts, so it
 // reads the same whatever the locale.
-QList<ReportRun> ComposeStarReport(const CurrentReading &reading);
+QList<ReportRun> composeStarReport(const CurrentReading &reading);
 
 } // namespace zodiquill

@@ -75,11 +75,11 @@ bool onlyWritableInPlace(const QString &path)
 SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content)
 {
     const std::array<std::pair<const char *, const QString *>, LineCount> fields{{
-        {QT_TRANSLATE_NOOP("SavedRecord", "name"), &details.Name},
-        {QT_TRANSLATE_NOOP("SavedRecord", "sex"), &details.Sex},
-        {QT_TRANSLATE_NOOP("SavedRecord", "day"), &details.Day},
-        {QT_TRANSLATE_NOOP("SavedRecord", "month"), &details.Month},
-        {QT_TRANSLATE_NOOP("SavedRecord", "year"), &details.Year},
+        {QT_TRANSLATE_NOOP("SavedRecord", "name"), &details.name},
+        {QT_TRANSLATE_NOOP("SavedRecord", "sex"), &details.sex},
+        {QT_TRANSLATE_NOOP("SavedRecord", "day"), &details.day},
+        {QT_TRANSLATE_NOOP("SavedRecord", "month"), &details.month},
+        {QT_TRANSLATE_NOOP("SavedRecord", "year"), &details.year},
     }};
 
     content.clear();
@@ -99,7 +99,7 @@ SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content)
     return {};
 }
 
-SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
+SaveResult writeSavedRecord(const QString &path, const BirthDetails &details)
 {
     QByteArray content;
     if (SaveResult refused = encodeSavedRecord(details, content); !refused.ok())
@@ -141,7 +141,7 @@ SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details)
     return {};
 }
 
-SavedRecordTexts ReadSavedRecord(const QString &path)
+SavedRecordTexts readSavedRecordFile(const QString &path)
 {
     // Only a regular file: opening a FIFO would wait for a writer, and a
     // device may never end.

@@ -30,7 +30,7 @@ struct SaveResult {
     bool ok() const { return status == Status::Saved; }
 };
 
-// The longest line ReadSavedRecord takes, in bytes without its CR LF.
+// The longest line readSavedRecordFile takes, in bytes without its CR LF.
 inline constexpr qsizetype SavedRecordLineLimit = 64 * 1024;
 
 // The bytes of a record of the five birth-detail texts, each encoded and
@@ -43,15 +43,15 @@ SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content);
 // content replaces an existing file only once it is completely written,
 // except for a writable file in a folder the user cannot write to, which is
 // written over in place. A failure's error names the file.
-SaveResult WriteSavedRecord(const QString &path, const BirthDetails &details);
+SaveResult writeSavedRecord(const QString &path, const BirthDetails &details);
 
 // Reads at most five lines of at most SavedRecordLineLimit bytes each; a
 // line ends at CR LF, the last may end at the end of the file. Lines that are
 // missing give empty texts; so do an over-long line and every line after it.
 // Anything that is not a readable regular file gives five empty texts.
-SavedRecordTexts ReadSavedRecord(const QString &path);
+SavedRecordTexts readSavedRecordFile(const QString &path);
 
-// The same reading from a device open for reading (ReadSavedRecord's own).
+// The same reading from a device open for reading (readSavedRecordFile's own).
 SavedRecordTexts readSavedRecord(QIODevice &device);
 
 } // namespace zodiquill

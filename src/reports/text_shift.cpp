@@ -97,12 +97,12 @@ QString decodeFromBytes(QByteArrayView bytes)
     return text;
 }
 
-QString EncodeText(const QString &text)
+QString encodeText(const QString &text)
 {
     return QString::fromLatin1(encodeToBytes(text));
 }
 
-QString DecodeText(const QString &text)
+QString decodeText(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());

@@ -26,11 +26,11 @@ QString decodeFromBytes(QByteArrayView bytes);
 
 // The same shift on texts: each character of the result has the shifted
 // Windows-1252 code of the character it stands for (U+0000 to U+00FF).
-QString EncodeText(const QString &text);
+QString encodeText(const QString &text);
 
 // Characters below TextShift or above U+00FF cannot have come from
-// EncodeText and are left out.
-QString DecodeText(const QString &text);
+// encodeText and are left out.
+QString decodeText(const QString &text);
 
 // The first character of text (after NFC; an unpaired surrogate as its own
 // value) that a saved line cannot hold

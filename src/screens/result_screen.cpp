@@ -58,20 +58,20 @@ void ResultScreen::wireCommonControls(const CommonControls &controls)
     const auto exit = [this] {
         close();
     };
-    onButton(controls.cmdPrint, print);
-    onButton(controls.cmdBack, back);
-    onButton(controls.cmdExit, exit);
-    onAction(controls.mnuPrint, print);
-    onAction(controls.mnuBack, back);
-    onAction(controls.mnuExit, exit);
-    onAction(controls.mnuAbout, [this] { emit aboutRequested(); });
-    onAction(controls.mnuOnline, [this] { emit pageRequested(Page::OnlineHelp); });
-    onAction(controls.mnuVisit, [this] { emit pageRequested(Page::HomePage); });
-    onAction(controls.mnuUpdate, [this] { emit pageRequested(Page::DownloadPage); });
-    onAction(controls.mnuMakeMoney, [this] { emit pageRequested(Page::FullBrand); });
-    onLink(controls.Label14, Page::HomePage);
-    onLink(controls.lblFullBrand, Page::FullBrand);
-    onLink(controls.lblCoBrand, Page::CoBrand);
+    onButton(controls.printButton, print);
+    onButton(controls.backButton, back);
+    onButton(controls.exitButton, exit);
+    onAction(controls.printAction, print);
+    onAction(controls.backAction, back);
+    onAction(controls.exitAction, exit);
+    onAction(controls.aboutAction, [this] { emit aboutRequested(); });
+    onAction(controls.onlineHelpAction, [this] { emit pageRequested(Page::OnlineHelp); });
+    onAction(controls.visitAction, [this] { emit pageRequested(Page::HomePage); });
+    onAction(controls.updateAction, [this] { emit pageRequested(Page::DownloadPage); });
+    onAction(controls.makeMoneyAction, [this] { emit pageRequested(Page::FullBrand); });
+    onLink(controls.forumLink, Page::HomePage);
+    onLink(controls.fullBrandLink, Page::FullBrand);
+    onLink(controls.coBrandLink, Page::CoBrand);
 }
 
 void ResultScreen::showText(QPlainTextEdit &box, const QString &text)

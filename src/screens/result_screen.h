@@ -21,39 +21,39 @@ class LinkLabel;
 // them. A screen hands its own through controlsOf(*ui), so a control renamed
 // or missing in either form stops the build instead of going dead.
 struct CommonControls {
-    QPushButton &cmdPrint;
-    QPushButton &cmdBack;
-    QPushButton &cmdExit;
-    QAction &mnuPrint;
-    QAction &mnuBack;
-    QAction &mnuExit;
-    QAction &mnuAbout;
-    QAction &mnuOnline;
-    QAction &mnuVisit;
-    QAction &mnuUpdate;
-    QAction &mnuMakeMoney;
-    LinkLabel &Label14;
-    LinkLabel &lblFullBrand;
-    LinkLabel &lblCoBrand;
+    QPushButton &printButton;
+    QPushButton &backButton;
+    QPushButton &exitButton;
+    QAction &printAction;
+    QAction &backAction;
+    QAction &exitAction;
+    QAction &aboutAction;
+    QAction &onlineHelpAction;
+    QAction &visitAction;
+    QAction &updateAction;
+    QAction &makeMoneyAction;
+    LinkLabel &forumLink;
+    LinkLabel &fullBrandLink;
+    LinkLabel &coBrandLink;
 };
 
 template <typename Form> CommonControls controlsOf(Form &ui)
 {
     return {
-        .cmdPrint = *ui.cmdPrint,
-        .cmdBack = *ui.cmdBack,
-        .cmdExit = *ui.cmdExit,
-        .mnuPrint = *ui.mnuPrint,
-        .mnuBack = *ui.mnuBack,
-        .mnuExit = *ui.mnuExit,
-        .mnuAbout = *ui.mnuAbout,
-        .mnuOnline = *ui.mnuOnline,
-        .mnuVisit = *ui.mnuVisit,
-        .mnuUpdate = *ui.mnuUpdate,
-        .mnuMakeMoney = *ui.mnuMakeMoney,
-        .Label14 = *ui.Label14,
-        .lblFullBrand = *ui.lblFullBrand,
-        .lblCoBrand = *ui.lblCoBrand,
+        .printButton = *ui.printButton,
+        .backButton = *ui.backButton,
+        .exitButton = *ui.exitButton,
+        .printAction = *ui.printAction,
+        .backAction = *ui.backAction,
+        .exitAction = *ui.exitAction,
+        .aboutAction = *ui.aboutAction,
+        .onlineHelpAction = *ui.onlineHelpAction,
+        .visitAction = *ui.visitAction,
+        .updateAction = *ui.updateAction,
+        .makeMoneyAction = *ui.makeMoneyAction,
+        .forumLink = *ui.forumLink,
+        .fullBrandLink = *ui.fullBrandLink,
+        .coBrandLink = *ui.coBrandLink,
     };
 }
 

@@ -1,11 +1,11 @@
 #include "navigator.h"
 
-#include "screens/frm_about.h"
-#include "screens/frm_chinese_sign_details.h"
-#include "screens/frm_main.h"
-#include "screens/frm_report.h"
-#include "screens/frm_star_sign_details.h"
+#include "screens/about_window.h"
+#include "screens/chinese_reading_screen.h"
+#include "screens/main_screen.h"
 #include "screens/platform_services.h"
+#include "screens/report_window.h"
+#include "screens/star_reading_screen.h"
 #include "shell_log.h"
 #include "web_links.h"
 
@@ -18,14 +18,15 @@ Navigator::Navigator(CurrentReading &reading, PlatformServices &services, QObjec
 {
 }
 
-FrmMain *Navigator::showMain()
+MainScreen *Navigator::showMain()
 {
-    auto *screen = new FrmMain(reading, services);
+    auto *screen = new MainScreen(reading, services);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    connect(screen, &FrmMain::proceedAccepted, this,
+    connect(screen, &MainScreen::proceedAccepted, this,
             [this](ReadingKind kind) { showResult(kind); });
-    connect(screen, &FrmMain::pageRequested, this, [this](Page page) { openPage(services, page); });
-    connect(screen, &FrmMain::closed, this, [this, screen] { screenClosed(screen); });
+    connect(screen, &MainScreen::pageRequested, this,
+            [this](Page page) { openPage(services, page); });
+    connect(screen, &MainScreen::closed, this, [this, screen] { screenClosed(screen); });
     handOver(screen);
     return screen;
 }
@@ -34,9 +35,9 @@ ResultScreen *Navigator::showResult(ReadingKind kind)
 {
     ResultScreen *screen = nullptr;
     if (kind == ReadingKind::Chinese)
-        screen = new FrmChineseSignDetails(reading);
+        screen = new ChineseReadingScreen(reading);
     else
-        screen = new FrmStarSignDetails(reading);
+        screen = new StarReadingScreen(reading);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     connectResultScreen(screen, kind);
     handOver(screen);
@@ -54,21 +55,22 @@ void Navigator::connectResultScreen(ResultScreen *screen, ReadingKind kind)
     connect(screen, &ResultScreen::closed, this, [this, screen] { screenClosed(screen); });
 }
 
-FrmReport *Navigator::showReport(ReadingKind kind, QWidget *over)
+ReportWindow *Navigator::showReport(ReadingKind kind, QWidget *over)
 {
-    auto *report = new FrmReport(kind, reading, services, over);
+    auto *report = new ReportWindow(kind, reading, services, over);
     report->setAttribute(Qt::WA_DeleteOnClose);
-    connect(report, &FrmReport::pageRequested, this,
+    connect(report, &ReportWindow::pageRequested, this,
             [this](Page page) { openPage(services, page); });
     report->show();
     return report;
 }
 
-FrmAbout *Navigator::showAbout(QWidget *over)
+AboutWindow *Navigator::showAbout(QWidget *over)
 {
-    auto *about = new FrmAbout(over);
+    auto *about = new AboutWindow(over);
     about->setAttribute(Qt::WA_DeleteOnClose);
-    connect(about, &FrmAbout::pageRequested, this, [this](Page page) { openPage(services, page); });
+    connect(about, &AboutWindow::pageRequested, this,
+            [this](Page page) { openPage(services, page); });
     about->show();
     return about;
 }
@@ -85,7 +87,7 @@ void Navigator::openHandedRecord(const QString &path)
         return;
     }
     qCInfo(lcShell) << "opening handed-over record" << path;
-    FrmMain *screen = showMain();
+    MainScreen *screen = showMain();
     screen->raise();
     screen->activateWindow();
     screen->openRecord(path);
@@ -105,10 +107,10 @@ void Navigator::screenClosed(QWidget *screen)
 {
     // A screen closed by the hand-over is no longer the current one.
     if (!ending && screen == current)
-        EndProgram();
+        endProgram();
 }
 
-void Navigator::EndProgram()
+void Navigator::endProgram()
 {
     if (ending)
         return;

@@ -10,9 +10,9 @@
 
 namespace zodiquill {
 
-class FrmAbout;
-class FrmMain;
-class FrmReport;
+class AboutWindow;
+class MainScreen;
+class ReportWindow;
 class PlatformServices;
 class ResultScreen;
 
@@ -28,11 +28,11 @@ class Navigator : public QObject {
 public:
     Navigator(CurrentReading &reading, PlatformServices &services, QObject *parent = nullptr);
 
-    FrmMain *showMain();
+    MainScreen *showMain();
     ResultScreen *showResult(ReadingKind kind);
     // Modal over the given result screen; closing them returns to it.
-    FrmReport *showReport(ReadingKind kind, QWidget *over);
-    FrmAbout *showAbout(QWidget *over);
+    ReportWindow *showReport(ReadingKind kind, QWidget *over);
+    AboutWindow *showAbout(QWidget *over);
 
     // A saved reading that a later start of the program handed over: a fresh
     // main screen comes to the front and opens it. While a modal window is
@@ -40,7 +40,7 @@ public:
     void openHandedRecord(const QString &path);
 
     // Closes every loaded screen and ends the program; nothing is asked or saved.
-    void EndProgram();
+    void endProgram();
 
     QWidget *currentScreen() const { return current; }
 

@@ -1,7 +1,7 @@
 #include "start_up.h"
 
 #include "navigator.h"
-#include "screens/frm_main.h"
+#include "screens/main_screen.h"
 #include "screens/platform_services.h"
 #include "screens/program_style.h"
 #include "shell_log.h"
@@ -20,13 +20,13 @@ int coBrandNumber(float r)
     return int(std::nearbyint(r * 6.0f + 1.0f));
 }
 
-int CoBrand_Randomize(FrmMain &screen, PlatformServices &services)
+int putRandomPromotionInFront(MainScreen &screen, PlatformServices &services)
 {
     const int number = coBrandNumber(services.randomUnit());
     if (number == 1 || number == 3 || number == 5)
-        screen.bringToFront(FrmMain::PromotionLabel::CoBrand);
+        screen.bringToFront(MainScreen::PromotionLabel::CoBrand);
     else if (number == 2 || number == 4 || number == 6)
-        screen.bringToFront(FrmMain::PromotionLabel::FullBrand);
+        screen.bringToFront(MainScreen::PromotionLabel::FullBrand);
     return number;
 }
 
@@ -87,8 +87,8 @@ bool startUp(Navigator &navigator, PlatformServices &services, const QString &re
     new ListenAfterFirstPaint(navigator, services);
     // The generator was seeded from the clock when the services were made.
     UpdateReminder(services);
-    FrmMain *main = navigator.showMain();
-    CoBrand_Randomize(*main, services);
+    MainScreen *main = navigator.showMain();
+    putRandomPromotionInFront(*main, services);
     if (!recordPath.isEmpty()) {
         qCInfo(lcShell) << "opening record" << recordPath;
         main->openRecord(recordPath);

@@ -4,7 +4,7 @@
 
 namespace zodiquill {
 
-class FrmMain;
+class MainScreen;
 class Navigator;
 class PlatformServices;
 
@@ -15,7 +15,7 @@ int coBrandNumber(float r);
 // Brings one of the main screen's two promotional labels to the front by a
 // random draw: 1, 3, 5 the co-branding offer, 2, 4, 6 the full-branding
 // offer, 7 leaves the design's order. Returns the number drawn.
-int CoBrand_Randomize(FrmMain &screen, PlatformServices &services);
+int putRandomPromotionInFront(MainScreen &screen, PlatformServices &services);
 
 // The start-up sequence: refuse a second instance, run the update reminder,
 // show the main screen and draw its promotional label, then open the saved

@@ -11,7 +11,7 @@ namespace zodiquill {
 
 QString updateReminderKey()
 {
-    return QStringLiteral("Settings/") + EncodeText(QStringLiteral("Duration"));
+    return QStringLiteral("Settings/") + encodeText(QStringLiteral("Duration"));
 }
 
 QString reminderDateText(QDate date, const QLocale &locale)
@@ -34,9 +34,9 @@ void UpdateReminder(PlatformServices &services, const QLocale &locale)
     if (!stored)
         return;
     const QDate today = services.today();
-    const QString todayText = EncodeText(reminderDateText(today, locale));
+    const QString todayText = encodeText(reminderDateText(today, locale));
 
-    const QString storedText = DecodeText(*stored);
+    const QString storedText = decodeText(*stored);
     if (storedText.isEmpty()) {
         services.writeSetting(updateReminderKey(), todayText);
         return;

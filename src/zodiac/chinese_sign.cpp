@@ -6,18 +6,18 @@
 
 namespace zodiquill {
 
-void FindChineseSign(QDate dateOfBirth, ChineseReading &reading)
+void findChineseSign(QDate dateOfBirth, ChineseReading &reading)
 {
     if (!dateOfBirth.isValid())
         return;
     const CalendarDay day = CalendarDay::fromDate(dateOfBirth);
     const auto row = std::find_if(
         ChineseYearTable.begin(), ChineseYearTable.end(),
-        [&](const ChineseYear &year) { return year.StartDate <= day && day <= year.EndDate; });
+        [&](const ChineseYear &year) { return year.startDate <= day && day <= year.endDate; });
     if (row == ChineseYearTable.end())
         return;
-    reading.Element = row->Element;
-    reading.Animal = row->Animal;
+    reading.element = row->element;
+    reading.animal = row->animal;
 }
 
 } // namespace zodiquill

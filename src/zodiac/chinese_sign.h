@@ -4,8 +4,8 @@
 
 namespace zodiquill {
 
-// Sets reading.Element and reading.Animal from the Chinese year that holds
+// Sets reading.element and reading.animal from the Chinese year that holds
 // the date. A date outside the year table changes nothing.
-void FindChineseSign(QDate dateOfBirth, ChineseReading &reading);
+void findChineseSign(QDate dateOfBirth, ChineseReading &reading);
 
 } // namespace zodiquill

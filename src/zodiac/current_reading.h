@@ -7,44 +7,44 @@ namespace zodiquill {
 
 // The person's details as the main screen took them at the last accepted Proceed.
 struct BirthDetails {
-    QString Name;  // trimmed; may be empty
-    QString Sex;   // "Male" or "Female"
-    QString Day;   // "1" to "31"
-    QString Month; // a month name
-    QString Year;  // "1900" to "2100"
-    QDate DateOfBirth;
+    QString name;  // trimmed; may be empty
+    QString sex;   // "Male" or "Female"
+    QString day;   // "1" to "31"
+    QString month; // a month name
+    QString year;  // "1900" to "2100"
+    QDate dateOfBirth;
 };
 
 struct ChineseReading {
-    QString Animal;
-    QString Element;
-    QString ElementText;
-    QString RulingPlanet;
-    QString PositiveTraits;
-    QString NegativeTraits;
-    QString LuckyColor;
-    QString MostCompSign;
-    QString LeastCompSign;
-    QString FamousPersons;
-    QString GemStone;
-    QString Energy;
-    QString LuckySeason;
-    QString LuckyMonth;
+    QString animal;
+    QString element;
+    QString elementText;
+    QString rulingPlanet;
+    QString positiveTraits;
+    QString negativeTraits;
+    QString luckyColor;
+    QString mostCompatibleSign;
+    QString leastCompatibleSign;
+    QString famousPersons;
+    QString gemStone;
+    QString energy;
+    QString luckySeason;
+    QString luckyMonth;
 };
 
 struct StarReading {
-    QString Sign;
-    QString Element;
-    QString RulingPlanet;
-    QString PositiveTraits;
-    QString NegativeTraits;
-    QString LuckyNumber;
-    QString LuckyColor;
-    QString LuckyDay;
-    QString Compatibility;
-    QString FamousPersons;
-    QString BirthStone;
-    QString Quality;
+    QString sign;
+    QString element;
+    QString rulingPlanet;
+    QString positiveTraits;
+    QString negativeTraits;
+    QString luckyNumber;
+    QString luckyColor;
+    QString luckyDay;
+    QString compatibility;
+    QString famousPersons;
+    QString birthStone;
+    QString quality;
 };
 
 // The last reading of this run. Proceed writes it field by field and never

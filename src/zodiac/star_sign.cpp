@@ -37,7 +37,7 @@ constexpr std::array<StarSignCusp, 12> StarSignCusps{{
 
 } // namespace
 
-void FindStarSign(const QString &day, const QString &month, StarReading &reading)
+void findStarSign(const QString &day, const QString &month, StarReading &reading)
 {
     const auto row = std::find_if(StarSignCusps.begin(), StarSignCusps.end(),
                                   [&](const StarSignCusp &c) { return c.month == month; });
@@ -47,7 +47,7 @@ void FindStarSign(const QString &day, const QString &month, StarReading &reading
     const int dayNumber = day.toInt(&isNumber);
     if (!isNumber)
         return;
-    reading.Sign = dayNumber >= row->cuspDay ? row->signFromCusp : row->signBeforeCusp;
+    reading.sign = dayNumber >= row->cuspDay ? row->signFromCusp : row->signBeforeCusp;
 }
 
 } // namespace zodiquill

@@ -4,8 +4,8 @@
 
 namespace zodiquill {
 
-// Sets reading.Sign from the day (as text, "1" to "31") and the month name.
+// Sets reading.sign from the day (as text, "1" to "31") and the month name.
 // An unknown month name or a day that is not a whole number changes nothing.
-void FindStarSign(const QString &day, const QString &month, StarReading &reading);
+void findStarSign(const QString &day, const QString &month, StarReading &reading);
 
 } // namespace zodiquill

@@ -63,7 +63,7 @@ void verifyLongFields(const QString &positive, const QString &negative, const QS
 
 QDate bornOn(const FamousPerson &p)
 {
-    return QDate(p.BornYear, p.BornMonth, p.BornDay);
+    return QDate(p.bornYear, p.bornMonth, p.bornDay);
 }
 
 // One paragraph of the content and the record it belongs to.
@@ -119,7 +119,7 @@ QList<Passage> allPassages()
         passages.append({name, recordText(r.NegativeTraits)});
     }
     for (const ElementParagraph &e : elementParagraphs())
-        passages.append({recordText(e.Element), recordText(e.Text)});
+        passages.append({recordText(e.element), recordText(e.text)});
     for (const StarSignRecord &r : starSignRecords()) {
         const QString name = recordText(r.Sign);
         passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued)});
@@ -203,11 +203,12 @@ void TestContent::chineseShortFields()
 {
     QFETCH(QStringList, fields);
     ChineseReading r;
-    ChineseSignDescription(u"Wood"_s, QString::fromLatin1(QTest::currentDataTag()), r);
-    QCOMPARE(r.Animal, QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(r.Element, u"Wood"_s);
-    const QStringList actual{r.RulingPlanet, r.MostCompSign, r.LeastCompSign, r.LuckyColor,
-                             r.GemStone,     r.Energy,       r.LuckySeason,   r.LuckyMonth};
+    describeChineseSign(u"Wood"_s, QString::fromLatin1(QTest::currentDataTag()), r);
+    QCOMPARE(r.animal, QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(r.element, u"Wood"_s);
+    const QStringList actual{r.rulingPlanet, r.mostCompatibleSign, r.leastCompatibleSign,
+                             r.luckyColor,   r.gemStone,           r.energy,
+                             r.luckySeason,  r.luckyMonth};
     QCOMPARE(actual, fields);
 }
 
@@ -243,8 +244,8 @@ void TestContent::chineseLongFields_data()
 void TestContent::chineseLongFields()
 {
     ChineseReading r;
-    ChineseSignDescription(u"Fire"_s, QString::fromLatin1(QTest::currentDataTag()), r);
-    verifyLongFields(r.PositiveTraits, r.NegativeTraits, r.FamousPersons);
+    describeChineseSign(u"Fire"_s, QString::fromLatin1(QTest::currentDataTag()), r);
+    verifyLongFields(r.positiveTraits, r.negativeTraits, r.famousPersons);
 }
 
 void TestContent::elementParagraphs_data()
@@ -263,10 +264,10 @@ void TestContent::elementParagraphs()
     QFETCH(int, length);
     QFETCH(QString, opening);
     ChineseReading r;
-    ChineseSignDescription(QString::fromLatin1(QTest::currentDataTag()), u"Rat"_s, r);
-    QCOMPARE(r.ElementText.size(), length);
-    QVERIFY(r.ElementText.startsWith(opening));
-    verifyPlainParagraph(r.ElementText);
+    describeChineseSign(QString::fromLatin1(QTest::currentDataTag()), u"Rat"_s, r);
+    QCOMPARE(r.elementText.size(), length);
+    QVERIFY(r.elementText.startsWith(opening));
+    verifyPlainParagraph(r.elementText);
 }
 
 void TestContent::monkeyParagraphIsJoinedFromTwoPieces()
@@ -279,43 +280,43 @@ void TestContent::monkeyParagraphIsJoinedFromTwoPieces()
         QVERIFY(&other == &monkey || other.PositiveTraitsContinued.empty());
 
     ChineseReading r;
-    ChineseSignDescription(u"Metal"_s, u"Monkey"_s, r);
-    QCOMPARE(r.PositiveTraits.size(), 998);
-    QVERIFY(r.PositiveTraits.contains(u". You may be a showoff and the center of attraction."_s));
+    describeChineseSign(u"Metal"_s, u"Monkey"_s, r);
+    QCOMPARE(r.positiveTraits.size(), 998);
+    QVERIFY(r.positiveTraits.contains(u". You may be a showoff and the center of attraction."_s));
 }
 
 void TestContent::unknownAnimalOrElementIsMatchedSeparately()
 {
     // First reading of a run: an unknown animal fills only ElementText.
     ChineseReading r;
-    ChineseSignDescription(u"Water"_s, u"rat"_s, r);
-    QVERIFY(r.Animal.isEmpty());
-    QVERIFY(r.Element.isEmpty());
-    QVERIFY(r.RulingPlanet.isEmpty());
-    QVERIFY(r.FamousPersons.isEmpty());
-    QVERIFY(r.ElementText.startsWith(u"You have the fluidity of water"_s));
+    describeChineseSign(u"Water"_s, u"rat"_s, r);
+    QVERIFY(r.animal.isEmpty());
+    QVERIFY(r.element.isEmpty());
+    QVERIFY(r.rulingPlanet.isEmpty());
+    QVERIFY(r.famousPersons.isEmpty());
+    QVERIFY(r.elementText.startsWith(u"You have the fluidity of water"_s));
 
     // An unknown element fills the animal fields and leaves ElementText alone.
-    ChineseSignDescription(QString(), u"Dog"_s, r);
-    QCOMPARE(r.Animal, u"Dog"_s);
-    QCOMPARE(r.Element, QString());
-    QCOMPARE(r.LuckyMonth, u"October"_s);
-    QVERIFY(r.ElementText.startsWith(u"You have the fluidity of water"_s));
+    describeChineseSign(QString(), u"Dog"_s, r);
+    QCOMPARE(r.animal, u"Dog"_s);
+    QCOMPARE(r.element, QString());
+    QCOMPARE(r.luckyMonth, u"October"_s);
+    QVERIFY(r.elementText.startsWith(u"You have the fluidity of water"_s));
 
     // A later unknown animal keeps the earlier reading; calling twice is stable.
     const ChineseReading before = r;
-    ChineseSignDescription(u"Earth"_s, QString(), r);
-    QCOMPARE(r.Animal, before.Animal);
-    QCOMPARE(r.PositiveTraits, before.PositiveTraits);
-    QVERIFY(r.ElementText.startsWith(u"You are more logical"_s));
+    describeChineseSign(u"Earth"_s, QString(), r);
+    QCOMPARE(r.animal, before.animal);
+    QCOMPARE(r.positiveTraits, before.positiveTraits);
+    QVERIFY(r.elementText.startsWith(u"You are more logical"_s));
 
     ChineseReading once, twice;
-    ChineseSignDescription(u"Fire"_s, u"Pig"_s, once);
+    describeChineseSign(u"Fire"_s, u"Pig"_s, once);
     twice = once;
-    ChineseSignDescription(u"Fire"_s, u"Pig"_s, twice);
-    QCOMPARE(twice.PositiveTraits, once.PositiveTraits);
-    QCOMPARE(twice.FamousPersons, once.FamousPersons);
-    QCOMPARE(twice.LuckyMonth, u"October"_s);
+    describeChineseSign(u"Fire"_s, u"Pig"_s, twice);
+    QCOMPARE(twice.positiveTraits, once.positiveTraits);
+    QCOMPARE(twice.famousPersons, once.famousPersons);
+    QCOMPARE(twice.luckyMonth, u"October"_s);
 }
 
 void TestContent::chineseFamousPersonsBelongToTheirAnimal()
@@ -323,15 +324,15 @@ void TestContent::chineseFamousPersonsBelongToTheirAnimal()
     for (const ChineseAnimalRecord &record : chineseAnimalRecords()) {
         for (const FamousPerson &person : record.FamousPersons) {
             const QDate born = bornOn(person);
-            const QString who = recordText(person.Name);
+            const QString who = recordText(person.name);
             QVERIFY2(born.isValid(), qPrintable(who));
             QVERIFY2(born.year() >= 1936 && born.year() <= 2019, qPrintable(who));
             // Two days either side of the birthday give the same animal, so
             // the name is right whichever new-year convention one follows.
             for (int shift = -2; shift <= 2; ++shift) {
                 ChineseReading r;
-                FindChineseSign(born.addDays(shift), r);
-                QVERIFY2(r.Animal == recordText(record.Animal), qPrintable(who));
+                findChineseSign(born.addDays(shift), r);
+                QVERIFY2(r.animal == recordText(record.Animal), qPrintable(who));
             }
         }
     }
@@ -375,10 +376,10 @@ void TestContent::starShortFields()
 {
     QFETCH(QStringList, fields);
     StarReading r;
-    StarSignDescription(QString::fromLatin1(QTest::currentDataTag()), r);
-    QVERIFY(r.Sign.isEmpty()); // the calculation sets the sign, not the records
-    const QStringList actual{r.Element,  r.RulingPlanet,  r.LuckyNumber, r.LuckyColor,
-                             r.LuckyDay, r.Compatibility, r.BirthStone,  r.Quality};
+    describeStarSign(QString::fromLatin1(QTest::currentDataTag()), r);
+    QVERIFY(r.sign.isEmpty()); // the calculation sets the sign, not the records
+    const QStringList actual{r.element,  r.rulingPlanet,  r.luckyNumber, r.luckyColor,
+                             r.luckyDay, r.compatibility, r.birthStone,  r.quality};
     QCOMPARE(actual, fields);
 }
 
@@ -415,8 +416,8 @@ void TestContent::starLongFields_data()
 void TestContent::starLongFields()
 {
     StarReading r;
-    StarSignDescription(QString::fromLatin1(QTest::currentDataTag()), r);
-    verifyLongFields(r.PositiveTraits, r.NegativeTraits, r.FamousPersons);
+    describeStarSign(QString::fromLatin1(QTest::currentDataTag()), r);
+    verifyLongFields(r.positiveTraits, r.negativeTraits, r.famousPersons);
 }
 
 void TestContent::leoParagraphIsJoinedFromTwoPieces()
@@ -429,9 +430,9 @@ void TestContent::leoParagraphIsJoinedFromTwoPieces()
         QVERIFY(&other == &leo || other.PositiveTraitsContinued.empty());
 
     StarReading r;
-    StarSignDescription(u"Leo"_s, r);
-    QCOMPARE(r.PositiveTraits.size(), 1000);
-    QVERIFY(r.PositiveTraits.contains(u". You love drama and being cast in the main role."_s));
+    describeStarSign(u"Leo"_s, r);
+    QCOMPARE(r.positiveTraits.size(), 1000);
+    QVERIFY(r.positiveTraits.contains(u". You love drama and being cast in the main role."_s));
 }
 
 void TestContent::unknownSignChangesNothing_data()
@@ -447,19 +448,19 @@ void TestContent::unknownSignChangesNothing()
     QFETCH(QString, sign);
 
     StarReading first;
-    StarSignDescription(sign, first);
-    QVERIFY(first.Element.isEmpty());
-    QVERIFY(first.PositiveTraits.isEmpty());
-    QVERIFY(first.Quality.isEmpty());
+    describeStarSign(sign, first);
+    QVERIFY(first.element.isEmpty());
+    QVERIFY(first.positiveTraits.isEmpty());
+    QVERIFY(first.quality.isEmpty());
 
     StarReading later;
-    StarSignDescription(u"Pisces"_s, later);
+    describeStarSign(u"Pisces"_s, later);
     const StarReading before = later;
-    StarSignDescription(sign, later);
-    QCOMPARE(later.Element, before.Element);
-    QCOMPARE(later.PositiveTraits, before.PositiveTraits);
-    QCOMPARE(later.FamousPersons, before.FamousPersons);
-    QCOMPARE(later.Compatibility, u"Taurus & Virgo"_s);
+    describeStarSign(sign, later);
+    QCOMPARE(later.element, before.element);
+    QCOMPARE(later.positiveTraits, before.positiveTraits);
+    QCOMPARE(later.famousPersons, before.famousPersons);
+    QCOMPARE(later.compatibility, u"Taurus & Virgo"_s);
 }
 
 void TestContent::starFamousPersonsBelongToTheirSign()
@@ -467,7 +468,7 @@ void TestContent::starFamousPersonsBelongToTheirSign()
     for (const StarSignRecord &record : starSignRecords()) {
         for (const FamousPerson &person : record.FamousPersons) {
             const QDate born = bornOn(person);
-            const QString who = recordText(person.Name);
+            const QString who = recordText(person.name);
             QVERIFY2(born.isValid(), qPrintable(who));
             QVERIFY2(born.year() >= 1936 && born.year() <= 2019, qPrintable(who));
             // Two days either side of the birthday give the same sign, so the
@@ -475,8 +476,8 @@ void TestContent::starFamousPersonsBelongToTheirSign()
             for (int shift = -2; shift <= 2; ++shift) {
                 const QDate day = born.addDays(shift);
                 StarReading r;
-                FindStarSign(QString::number(day.day()), QString(MonthName[day.month() - 1]), r);
-                QVERIFY2(r.Sign == recordText(record.Sign), qPrintable(who));
+                findStarSign(QString::number(day.day()), QString(MonthName[day.month() - 1]), r);
+                QVERIFY2(r.sign == recordText(record.Sign), qPrintable(who));
             }
         }
     }

@@ -1,7 +1,7 @@
-// Reads any bytes as a saved record through the reader that ReadSavedRecord
+// Reads any bytes as a saved record through the reader that readSavedRecordFile
 // runs on the open file, with its real line limit and block size, and checks
 // the result against a plain model of the format. The texts read are then
-// encoded as WriteSavedRecord writes them and read again: a record written
+// encoded as writeSavedRecord writes them and read again: a record written
 // is read back equal, in exactly five lines, or the save is refused with
 // nothing to write. In memory, so that a campaign makes millions of runs;
 // the file handling around it has tests of its own.

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(nfc.size() <= 3 * text.size());
     const QByteArray bytes = encodeToBytes(text);
     FUZZ_CHECK(bytes.size() <= codePointCount(nfc));
-    const QString encoded = EncodeText(text);
+    const QString encoded = encodeText(text);
     FUZZ_CHECK(encoded == QString::fromLatin1(bytes));
 
     if (const std::optional<char32_t> refused = firstUnstorableCharacter(text)) {
@@ -72,19 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(bytes.size() == codePointCount(nfc));
         FUZZ_CHECK(!bytes.contains('\r') && !bytes.contains('\n'));
         FUZZ_CHECK(decodeFromBytes(bytes) == nfc);
-        FUZZ_CHECK(DecodeText(encoded) == nfc);
+        FUZZ_CHECK(decodeText(encoded) == nfc);
     }
 
     // Decoding any text or bytes never makes them longer, and what it gives
     // is shifted back to the very input, less what the shift never writes.
-    const QString decoded = DecodeText(text);
+    const QString decoded = decodeText(text);
     FUZZ_CHECK(decoded.size() <= text.size());
     QString carried;
     for (const QChar c : text) {
         if (c.unicode() >= TextShift && c.unicode() <= 0xFF)
             carried.append(c);
     }
-    FUZZ_CHECK(EncodeText(decoded) == carried);
+    FUZZ_CHECK(encodeText(decoded) == carried);
 
     const QString decodedBytes = decodeFromBytes(raw);
     FUZZ_CHECK(decodedBytes.size() <= raw.size());

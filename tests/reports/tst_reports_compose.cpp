@@ -49,33 +49,33 @@ CurrentReading fullReading()
     r.birthDetails = {u"Zoë Ann"_s, u"Female"_s, u"12"_s,
                       u"January"_s, u"1980"_s,   QDate(1980, 1, 12)};
     ChineseReading &c = r.chineseReading;
-    c.Animal = u"Goat"_s;
-    c.Element = u"Earth"_s;
-    c.ElementText = u"ELEMENT PARAGRAPH"_s;
-    c.RulingPlanet = u"Venus"_s;
-    c.PositiveTraits = u" gentle, calm "_s;
-    c.NegativeTraits = u"moody"_s;
-    c.LuckyColor = u"green"_s;
-    c.MostCompSign = u"Rabbit"_s;
-    c.LeastCompSign = u"Ox"_s;
-    c.FamousPersons = u"C1, C2"_s;
-    c.GemStone = u"Sapphire"_s;
-    c.Energy = u"Yin"_s;
-    c.LuckySeason = u"Summer"_s;
-    c.LuckyMonth = u"July"_s;
+    c.animal = u"Goat"_s;
+    c.element = u"Earth"_s;
+    c.elementText = u"ELEMENT PARAGRAPH"_s;
+    c.rulingPlanet = u"Venus"_s;
+    c.positiveTraits = u" gentle, calm "_s;
+    c.negativeTraits = u"moody"_s;
+    c.luckyColor = u"green"_s;
+    c.mostCompatibleSign = u"Rabbit"_s;
+    c.leastCompatibleSign = u"Ox"_s;
+    c.famousPersons = u"C1, C2"_s;
+    c.gemStone = u"Sapphire"_s;
+    c.energy = u"Yin"_s;
+    c.luckySeason = u"Summer"_s;
+    c.luckyMonth = u"July"_s;
     StarReading &s = r.starReading;
-    s.Sign = u"STAR SIGN NAME"_s;
-    s.Element = u"Earth sign"_s;
-    s.RulingPlanet = u"Saturn"_s;
-    s.PositiveTraits = u"patient"_s;
-    s.NegativeTraits = u" stubborn "_s;
-    s.LuckyNumber = u"8"_s;
-    s.LuckyColor = u"brown"_s;
-    s.LuckyDay = u"Saturday"_s;
-    s.Compatibility = u"Taurus"_s;
-    s.FamousPersons = u"S1, S2"_s;
-    s.BirthStone = u"Garnet"_s;
-    s.Quality = u"Cardinal"_s;
+    s.sign = u"STAR SIGN NAME"_s;
+    s.element = u"Earth sign"_s;
+    s.rulingPlanet = u"Saturn"_s;
+    s.positiveTraits = u"patient"_s;
+    s.negativeTraits = u" stubborn "_s;
+    s.luckyNumber = u"8"_s;
+    s.luckyColor = u"brown"_s;
+    s.luckyDay = u"Saturday"_s;
+    s.compatibility = u"Taurus"_s;
+    s.famousPersons = u"S1, S2"_s;
+    s.birthStone = u"Garnet"_s;
+    s.quality = u"Cardinal"_s;
     return r;
 }
 
@@ -104,7 +104,7 @@ void TestComposeReport::runs_data()
     QTest::addColumn<QList<ReportRun>>("expected");
 
     QTest::newRow("Chinese, full")
-        << &ComposeChineseReport << fullReading()
+        << &composeChineseReport << fullReading()
         << QList<ReportRun>{
                emphasised(u"Name: Zoë Ann\r\n"_s, black),
                emphasised(u"Date of Birth: 1/12/1980\r\n\r\n"_s, black),
@@ -123,7 +123,7 @@ void TestComposeReport::runs_data()
                emphasised(u"Famous Persons of this Star Sign are: C1, C2\r\n\r\n"_s, red),
            };
     QTest::newRow("Chinese, empty")
-        << &ComposeChineseReport << CurrentReading{}
+        << &composeChineseReport << CurrentReading{}
         << QList<ReportRun>{
                emphasised(u"Name: \r\n"_s, black),
                emphasised(u"Date of Birth: \r\n\r\n"_s, black),
@@ -142,7 +142,7 @@ void TestComposeReport::runs_data()
                emphasised(u"Famous Persons of this Star Sign are: \r\n\r\n"_s, red),
            };
     QTest::newRow("star sign, full")
-        << &ComposeStarReport << fullReading()
+        << &composeStarReport << fullReading()
         << QList<ReportRun>{
                emphasised(u"Name: Zoë Ann\r\n"_s, black),
                emphasised(u"Date of Birth: January 12, 1980\r\n\r\n\r\n\r\n"_s, black),
@@ -159,7 +159,7 @@ void TestComposeReport::runs_data()
                emphasised(u"Quality: Cardinal\r\n\r\n"_s, cyan),
            };
     QTest::newRow("star sign, empty")
-        << &ComposeStarReport << CurrentReading{}
+        << &composeStarReport << CurrentReading{}
         << QList<ReportRun>{
                emphasised(u"Name: \r\n"_s, black),
                emphasised(u"Date of Birth:  , \r\n\r\n\r\n\r\n"_s, black),
@@ -221,15 +221,15 @@ void TestComposeReport::dateLines()
     QFETCH(QString, starLine);
 
     CurrentReading reading;
-    reading.birthDetails.Day = QString::number(date.day());
-    reading.birthDetails.Month = QLocale::c().monthName(date.month());
-    reading.birthDetails.Year = QString::number(date.year());
-    reading.birthDetails.DateOfBirth = date;
+    reading.birthDetails.day = QString::number(date.day());
+    reading.birthDetails.month = QLocale::c().monthName(date.month());
+    reading.birthDetails.year = QString::number(date.year());
+    reading.birthDetails.dateOfBirth = date;
 
     const QLocale previous;
     QLocale::setDefault(locale);
-    const QList<ReportRun> chinese = ComposeChineseReport(reading);
-    const QList<ReportRun> star = ComposeStarReport(reading);
+    const QList<ReportRun> chinese = composeChineseReport(reading);
+    const QList<ReportRun> star = composeStarReport(reading);
     QLocale::setDefault(previous);
 
     QCOMPARE(chinese.value(1).text, u"Date of Birth: "_s + chineseLine + u"\r\n\r\n"_s);

@@ -144,19 +144,19 @@ void TestSavedRecord::recordBytes()
     QFETCH(QByteArray, bytes);
 
     const QString file = path(u"record.chi"_s);
-    const SaveResult result = WriteSavedRecord(file, details);
+    const SaveResult result = writeSavedRecord(file, details);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(bytesOf(file), bytes);
-    QCOMPARE(texts(ReadSavedRecord(file)),
-             QStringList({details.Name, details.Sex, details.Day, details.Month, details.Year}));
+    QCOMPARE(texts(readSavedRecordFile(file)),
+             QStringList({details.name, details.sex, details.day, details.month, details.year}));
 }
 
 void TestSavedRecord::savingAgainReplacesTheFile()
 {
     const QString file = path(u"record.str"_s);
     QVERIFY(writeFile(file, QByteArray(1000, 'x')));
-    QVERIFY(WriteSavedRecord(file, details(u"Bartholomew Montgomery"_s)).ok());
-    QVERIFY(WriteSavedRecord(file, details(u"Ann"_s)).ok());
+    QVERIFY(writeSavedRecord(file, details(u"Bartholomew Montgomery"_s)).ok());
+    QVERIFY(writeSavedRecord(file, details(u"Ann"_s)).ok());
     QCOMPARE(bytesOf(file), QByteArray("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n"));
 }
 
@@ -182,34 +182,34 @@ void TestSavedRecord::namesRoundTrip()
     QFETCH(QString, readBack);
 
     const QString file = path(u"record.chi"_s);
-    const SaveResult result = WriteSavedRecord(file, details(name));
+    const SaveResult result = writeSavedRecord(file, details(name));
     QVERIFY2(result.ok(), qPrintable(result.error));
     // One byte per character: the other four lines and the line ends stay as they were.
     QCOMPARE(bytesOf(file).size(), readBack.size() + 29 - 3);
-    QCOMPARE(texts(ReadSavedRecord(file)),
+    QCOMPARE(texts(readSavedRecordFile(file)),
              QStringList({readBack, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s}));
 }
 
 void TestSavedRecord::shiftOnTexts()
 {
-    QCOMPARE(EncodeText(u"Ann"_s), u"Dqq"_s);
-    QCOMPARE(EncodeText(u"€"_s), QString(QChar(0x83)));
-    QCOMPARE(EncodeText(u"ü"_s), QString(QChar(0xFF)));
-    QCOMPARE(DecodeText(u"Dqq"_s), u"Ann"_s);
+    QCOMPARE(encodeText(u"Ann"_s), u"Dqq"_s);
+    QCOMPARE(encodeText(u"€"_s), QString(QChar(0x83)));
+    QCOMPARE(encodeText(u"ü"_s), QString(QChar(0xFF)));
+    QCOMPARE(decodeText(u"Dqq"_s), u"Ann"_s);
 
     // Every code up to 255 - TextShift comes back, controls included.
     const QString allCarried = windows1252(0, 255 - TextShift);
-    const QString encoded = EncodeText(allCarried);
+    const QString encoded = encodeText(allCarried);
     QCOMPARE(encoded.size(), allCarried.size());
-    QCOMPARE(DecodeText(encoded), allCarried);
+    QCOMPARE(decodeText(encoded), allCarried);
     // From the blank up, nothing becomes a line end.
-    const QString fromBlank = EncodeText(windows1252(32, 255 - TextShift));
+    const QString fromBlank = encodeText(windows1252(32, 255 - TextShift));
     QVERIFY(!fromBlank.contains(u'\r'));
     QVERIFY(!fromBlank.contains(u'\n'));
 
     // What cannot be carried is never written as a code above 255.
-    QCOMPARE(EncodeText(u"aÿb"_s), u"de"_s);
-    QCOMPARE(DecodeText(EncodeText(u"a😀b"_s)), u"a?b"_s);
+    QCOMPARE(encodeText(u"aÿb"_s), u"de"_s);
+    QCOMPARE(decodeText(encodeText(u"a😀b"_s)), u"a?b"_s);
 }
 
 void TestSavedRecord::decodeLeavesOutWhatEncodeCannotWrite_data()
@@ -228,7 +228,7 @@ void TestSavedRecord::decodeLeavesOutWhatEncodeCannotWrite()
     QFETCH(QString, encoded);
     QFETCH(QString, decoded);
 
-    QCOMPARE(DecodeText(encoded), decoded);
+    QCOMPARE(decodeText(encoded), decoded);
 }
 
 void TestSavedRecord::unstorableCharactersRefuseTheSave_data()
@@ -282,13 +282,13 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave()
     QFETCH(QString, shown);
 
     BirthDetails bad = details(u"Ann"_s);
-    QString *fields[] = {&bad.Name, &bad.Sex, &bad.Day, &bad.Month, &bad.Year};
+    QString *fields[] = {&bad.name, &bad.sex, &bad.day, &bad.month, &bad.year};
     *fields[line] = text;
 
     QCOMPARE(firstUnstorableCharacter(text), std::optional<char32_t>(refused));
 
     const QString fresh = path(u"fresh.chi"_s);
-    const SaveResult result = WriteSavedRecord(fresh, bad);
+    const SaveResult result = writeSavedRecord(fresh, bad);
     QCOMPARE(result.status, SaveResult::Status::UnstorableCharacter);
     QCOMPARE(uint(result.character), refused);
     QVERIFY2(result.error.contains(field), qPrintable(result.error));
@@ -306,9 +306,9 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave()
     QVERIFY(!QFile::exists(fresh));
 
     const QString old = path(u"old.chi"_s);
-    QVERIFY(WriteSavedRecord(old, details(u"Ann"_s)).ok());
+    QVERIFY(writeSavedRecord(old, details(u"Ann"_s)).ok());
     const QByteArray before = bytesOf(old);
-    QCOMPARE(WriteSavedRecord(old, bad).status, SaveResult::Status::UnstorableCharacter);
+    QCOMPARE(writeSavedRecord(old, bad).status, SaveResult::Status::UnstorableCharacter);
     QCOMPARE(bytesOf(old), before);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"old.chi"_s});
 }
@@ -319,7 +319,7 @@ void TestSavedRecord::saveIntoAFileAsFolderFails()
     QVERIFY(writeFile(notAFolder, "keep me"));
 
     const QString target = notAFolder + u"/record.chi"_s;
-    const SaveResult result = WriteSavedRecord(target, details(u"Ann"_s));
+    const SaveResult result = writeSavedRecord(target, details(u"Ann"_s));
     QCOMPARE(result.status, SaveResult::Status::WriteFailed);
     // The message names the file and the reason.
     QVERIFY2(result.error.startsWith(u"The record could not be written to %1: "_s.arg(target)),
@@ -333,7 +333,7 @@ void TestSavedRecord::saveIntoAFileAsFolderFails()
 void TestSavedRecord::failedWriteKeepsTheOldFile()
 {
     const QString file = path(u"record.chi"_s);
-    QVERIFY(WriteSavedRecord(file, details(u"Ann"_s)).ok());
+    QVERIFY(writeSavedRecord(file, details(u"Ann"_s)).ok());
     const QByteArray before = bytesOf(file);
 
     rlimit saved{};
@@ -342,7 +342,7 @@ void TestSavedRecord::failedWriteKeepsTheOldFile()
     rlimit small = saved;
     small.rlim_cur = 10;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const SaveResult result = WriteSavedRecord(file, details(u"Bartholomew Montgomery"_s));
+    const SaveResult result = writeSavedRecord(file, details(u"Bartholomew Montgomery"_s));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -360,7 +360,7 @@ void TestSavedRecord::savingReplacesTheFileWhole()
     const QString file = path(u"record.chi"_s);
     QVERIFY(writeFile(file, "old content"));
     const ino_t before = inodeOf(file);
-    QVERIFY(WriteSavedRecord(file, details(u"Ann"_s)).ok());
+    QVERIFY(writeSavedRecord(file, details(u"Ann"_s)).ok());
     QVERIFY(inodeOf(file) != before);
     QCOMPARE(bytesOf(file), QByteArray("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n"));
 }
@@ -503,7 +503,7 @@ void TestSavedRecord::readsLines()
 
     const QString file = path(u"record.chi"_s);
     QVERIFY(writeFile(file, bytes));
-    QCOMPARE(texts(ReadSavedRecord(file)), expected);
+    QCOMPARE(texts(readSavedRecordFile(file)), expected);
 }
 
 void TestSavedRecord::unreadableSourcesGiveEmptyTexts_data()
@@ -527,7 +527,7 @@ void TestSavedRecord::unreadableSourcesGiveEmptyTexts()
     } else if (kind == u"unreadable") {
         if (geteuid() == 0)
             QSKIP("root reads any file");
-        QVERIFY(WriteSavedRecord(source, details(u"Ann"_s)).ok());
+        QVERIFY(writeSavedRecord(source, details(u"Ann"_s)).ok());
         QVERIFY(QFile::setPermissions(source, QFile::WriteOwner));
     } else if (kind == u"fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
@@ -539,7 +539,7 @@ void TestSavedRecord::unreadableSourcesGiveEmptyTexts()
     // time-out ends it); one that read the endless device through would
     // read far more than a record.
     const qint64 readBefore = bytesReadSoFar();
-    QCOMPARE(texts(ReadSavedRecord(source)), fiveEmpty);
+    QCOMPARE(texts(readSavedRecordFile(source)), fiveEmpty);
     const qint64 read = bytesReadSoFar() - readBefore;
     QVERIFY2(read < 4 * 1024 * 1024, qPrintable(u"%1 bytes read"_s.arg(read)));
 }
@@ -571,7 +571,7 @@ void TestSavedRecord::hugeFilesAreReadQuicklyInLittleMemory()
 
     const long memoryBefore = peakMemoryKiB();
     const qint64 readBefore = bytesReadSoFar();
-    QCOMPARE(texts(ReadSavedRecord(file)), expected);
+    QCOMPARE(texts(readSavedRecordFile(file)), expected);
     const qint64 read = bytesReadSoFar() - readBefore;
     QVERIFY2(read < 4 * 1024 * 1024, qPrintable(u"%1 bytes read of 2 GiB"_s.arg(read)));
     QVERIFY2(peakMemoryKiB() - memoryBefore < 32 * 1024,

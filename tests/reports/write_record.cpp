@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
         QString::fromLocal8Bit(argv[2]), QStringLiteral("Female"), QStringLiteral("7"),
         QStringLiteral("March"),         QStringLiteral("1990"),   {}};
     const zodiquill::SaveResult result =
-        zodiquill::WriteSavedRecord(QString::fromLocal8Bit(argv[1]), details);
+        zodiquill::writeSavedRecord(QString::fromLocal8Bit(argv[1]), details);
     std::fputs(result.error.toUtf8().constData(), stdout);
     return result.ok() ? 0 : 1;
 }

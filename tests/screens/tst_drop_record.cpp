@@ -1,6 +1,6 @@
 #include "../support/fake_platform_services.h"
 #include "reports/saved_record.h"
-#include "screens/frm_main.h"
+#include "screens/main_screen.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -53,7 +53,7 @@ void TestDropRecord::droppedFileOpensLikeOpen()
     for (const QString &url : urls) {
         dropped.append(QUrl(url));
         if (dropped.back().isLocalFile()) {
-            QVERIFY(WriteSavedRecord(dropped.back().toLocalFile(),
+            QVERIFY(writeSavedRecord(dropped.back().toLocalFile(),
                                      {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}})
                         .ok());
         }
@@ -61,10 +61,10 @@ void TestDropRecord::droppedFileOpensLikeOpen()
 
     CurrentReading reading;
     FakePlatformServices services;
-    FrmMain screen(reading, services);
+    MainScreen screen(reading, services);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    QSignalSpy accepted(&screen, &FrmMain::proceedAccepted);
+    QSignalSpy accepted(&screen, &MainScreen::proceedAccepted);
 
     QMimeData data;
     data.setUrls(dropped);
@@ -82,13 +82,13 @@ void TestDropRecord::droppedFileOpensLikeOpen()
     QVERIFY(services.openRequests.isEmpty()); // no file dialog
     if (kind < 0) {
         QCOMPARE(accepted.size(), 0);
-        QVERIFY(screen.findChild<QLineEdit *>(u"txtName"_s)->text().isEmpty());
+        QVERIFY(screen.findChild<QLineEdit *>(u"nameEdit"_s)->text().isEmpty());
         return;
     }
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind(kind));
-    QCOMPARE(reading.birthDetails.Name, u"Ann"_s);
-    QCOMPARE(reading.birthDetails.DateOfBirth, QDate(1980, 3, 3));
+    QCOMPARE(reading.birthDetails.name, u"Ann"_s);
+    QCOMPARE(reading.birthDetails.dateOfBirth, QDate(1980, 3, 3));
 }
 
 QTEST_MAIN(TestDropRecord)

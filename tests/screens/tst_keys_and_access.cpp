@@ -2,13 +2,13 @@
 
 #include "../support/fake_platform_services.h"
 #include "content/fill_reading.h"
-#include "screens/frm_about.h"
-#include "screens/frm_chinese_sign_details.h"
-#include "screens/frm_main.h"
-#include "screens/frm_report.h"
-#include "screens/frm_star_sign_details.h"
+#include "screens/about_window.h"
+#include "screens/chinese_reading_screen.h"
 #include "screens/link_label.h"
+#include "screens/main_screen.h"
 #include "screens/readable_colours.h"
+#include "screens/report_window.h"
+#include "screens/star_reading_screen.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -47,8 +47,8 @@ CurrentReading exampleReading()
     CurrentReading r;
     const QDate born(1980, 3, 5);
     r.birthDetails = {u"Ada Lovelace"_s, u"Female"_s, u"5"_s, u"March"_s, u"1980"_s, born};
-    FillChineseReading(born, r.chineseReading);
-    FillStarReading(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
+    fillChineseReading(born, r.chineseReading);
+    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
     return r;
 }
 
@@ -61,17 +61,17 @@ struct Windows {
     {
         QWidget *window = nullptr;
         if (which == u"main"_s)
-            window = new FrmMain(reading, services);
+            window = new MainScreen(reading, services);
         else if (which == u"chinese"_s)
-            window = new FrmChineseSignDetails(reading);
+            window = new ChineseReadingScreen(reading);
         else if (which == u"star"_s)
-            window = new FrmStarSignDetails(reading);
+            window = new StarReadingScreen(reading);
         else if (which == u"chinese report"_s)
-            window = new FrmReport(ReadingKind::Chinese, reading, services);
+            window = new ReportWindow(ReadingKind::Chinese, reading, services);
         else if (which == u"star report"_s)
-            window = new FrmReport(ReadingKind::Star, reading, services);
+            window = new ReportWindow(ReadingKind::Star, reading, services);
         else if (which == u"about"_s)
-            window = new FrmAbout;
+            window = new AboutWindow;
         else
             qFatal("no window %s", qPrintable(which));
         return window;
@@ -215,83 +215,84 @@ void TestKeysAndAccess::everyControlSaysWhatItIs_data()
         QString name;
         QString action;
     } rows[] = {
-        {"main", "Label61", R::Link,
+        {"main", "forumLink", R::Link,
          u"Talk astrology with other readers in our free online discussion forum. Ask "
          u"questions, share your readings and learn from each other. Visit us at "
          u"www.zodiquill.example"_s,
          press},
-        {"main", "txtName", R::EditableText, u"Name"_s, {}},
-        {"main", "cboMonth", R::ComboBox, u"Month of birth"_s, menu},
-        {"main", "cboDate", R::ComboBox, u"Day of birth"_s, menu},
-        {"main", "cboYear", R::ComboBox, u"Year of birth"_s, menu},
-        {"main", "optSex_0", R::RadioButton, u"Male"_s, toggle},
-        {"main", "optSex_1", R::RadioButton, u"Female"_s, toggle},
-        {"main", "Frame2", R::Grouping, u"Option"_s, {}},
-        {"main", "optOptions_0", R::RadioButton, u"Chinese Zodiac"_s, toggle},
-        {"main", "optOptions_1", R::RadioButton, u"Star Signs"_s, toggle},
-        {"main", "cmdProceed", R::Button, u"Proceed"_s, press},
-        {"main", "cmdOpen", R::Button, u"Open Previously Saved Record"_s, press},
-        {"main", "lblFullBrand", R::Link, fullOffer, press},
-        {"chinese", "Label14", R::Link, banner, press},
-        {"chinese", "txtChineseElement", R::EditableText, u"About your element"_s, {}},
+        {"main", "nameEdit", R::EditableText, u"Name"_s, {}},
+        {"main", "monthList", R::ComboBox, u"Month of birth"_s, menu},
+        {"main", "dayList", R::ComboBox, u"Day of birth"_s, menu},
+        {"main", "yearList", R::ComboBox, u"Year of birth"_s, menu},
+        {"main", "maleButton", R::RadioButton, u"Male"_s, toggle},
+        {"main", "femaleButton", R::RadioButton, u"Female"_s, toggle},
+        {"main", "optionBox", R::Grouping, u"Option"_s, {}},
+        {"main", "chineseButton", R::RadioButton, u"Chinese Zodiac"_s, toggle},
+        {"main", "starButton", R::RadioButton, u"Star Signs"_s, toggle},
+        {"main", "proceedButton", R::Button, u"Proceed"_s, press},
+        {"main", "openButton", R::Button, u"Open Previously Saved Record"_s, press},
+        {"main", "fullBrandLink", R::Link, fullOffer, press},
+        {"chinese", "forumLink", R::Link, banner, press},
+        {"chinese", "elementTextBox", R::EditableText, u"About your element"_s, {}},
         {"chinese", "qt_calendar_calendarview", R::Table, u"Your Date of Birth"_s, {}},
-        {"chinese", "txtRulingPlanet", R::EditableText, u"Ruling Planet"_s, {}},
-        {"chinese", "txtPositiveTraits", R::EditableText, u"Positive Traits"_s, {}},
-        {"chinese", "txtNegativeTraits", R::EditableText, u"Negative Traits"_s, {}},
-        {"chinese", "txtLuckyColor", R::EditableText, u"Lucky Color"_s, {}},
-        {"chinese", "txtGemStone", R::EditableText, u"GemStone"_s, {}},
-        {"chinese", "txtEnergy", R::EditableText, u"Energy"_s, {}},
-        {"chinese", "txtLuckySeason", R::EditableText, u"Lucky Seasons"_s, {}},
-        {"chinese", "txtLuckyMonth", R::EditableText, u"Lucky Month"_s, {}},
-        {"chinese", "txtMostCompSign", R::EditableText, u"Most Compatible Sign"_s, {}},
-        {"chinese", "txtLeastCompSign", R::EditableText, u"Least Compatible Sign"_s, {}},
+        {"chinese", "rulingPlanetBox", R::EditableText, u"Ruling Planet"_s, {}},
+        {"chinese", "positiveTraitsBox", R::EditableText, u"Positive Traits"_s, {}},
+        {"chinese", "negativeTraitsBox", R::EditableText, u"Negative Traits"_s, {}},
+        {"chinese", "luckyColorBox", R::EditableText, u"Lucky Color"_s, {}},
+        {"chinese", "gemStoneBox", R::EditableText, u"GemStone"_s, {}},
+        {"chinese", "energyBox", R::EditableText, u"Energy"_s, {}},
+        {"chinese", "luckySeasonBox", R::EditableText, u"Lucky Seasons"_s, {}},
+        {"chinese", "luckyMonthBox", R::EditableText, u"Lucky Month"_s, {}},
+        {"chinese", "mostCompatibleBox", R::EditableText, u"Most Compatible Sign"_s, {}},
+        {"chinese", "leastCompatibleBox", R::EditableText, u"Least Compatible Sign"_s, {}},
         {"chinese",
-         "txtFamousPersons",
+         "famousPeopleBox",
          R::EditableText,
          u"Famous Personalities Born Under this Sign"_s,
          {}},
-        {"chinese", "cmdPrint", R::Button, u"Print"_s, press},
-        {"chinese", "cmdExit", R::Button, u"Exit"_s, press},
-        {"chinese", "cmdBack", R::Button, u"Back"_s, press},
-        {"chinese", "lblCoBrand", R::Link, coOffer, press},
-        {"star", "Label14", R::Link, banner, press},
-        {"star", "txtElement", R::EditableText, u"Element"_s, {}},
-        {"star", "txtRulingPlanet", R::EditableText, u"Ruling Planet"_s, {}},
-        {"star", "txtPositiveTraits", R::EditableText, u"Positive Traits"_s, {}},
-        {"star", "txtNegativeTraits", R::EditableText, u"Negative Traits"_s, {}},
-        {"star", "txtLuckyNumber", R::EditableText, u"Lucky Number"_s, {}},
-        {"star", "txtLuckyColor", R::EditableText, u"Lucky Color"_s, {}},
-        {"star", "txtLuckyDay", R::EditableText, u"Lucky Day"_s, {}},
-        {"star", "txtCompatibility", R::EditableText, u"Compatibility"_s, {}},
+        {"chinese", "printButton", R::Button, u"Print"_s, press},
+        {"chinese", "exitButton", R::Button, u"Exit"_s, press},
+        {"chinese", "backButton", R::Button, u"Back"_s, press},
+        {"chinese", "coBrandLink", R::Link, coOffer, press},
+        {"star", "forumLink", R::Link, banner, press},
+        {"star", "elementBox", R::EditableText, u"Element"_s, {}},
+        {"star", "rulingPlanetBox", R::EditableText, u"Ruling Planet"_s, {}},
+        {"star", "positiveTraitsBox", R::EditableText, u"Positive Traits"_s, {}},
+        {"star", "negativeTraitsBox", R::EditableText, u"Negative Traits"_s, {}},
+        {"star", "luckyNumberBox", R::EditableText, u"Lucky Number"_s, {}},
+        {"star", "luckyColorBox", R::EditableText, u"Lucky Color"_s, {}},
+        {"star", "luckyDayBox", R::EditableText, u"Lucky Day"_s, {}},
+        {"star", "compatibilityBox", R::EditableText, u"Compatibility"_s, {}},
         {"star",
-         "txtFamousPersons",
+         "famousPeopleBox",
          R::EditableText,
          u"Famous Personalities Born Under this Sign"_s,
          {}},
-        {"star", "txtBirthStone", R::EditableText, u"BirthStone"_s, {}},
-        {"star", "txtQuality", R::EditableText, u"Quality"_s, {}},
-        {"star", "cmdPrint", R::Button, u"Print"_s, press},
-        {"star", "cmdExit", R::Button, u"Exit"_s, press},
-        {"star", "cmdBack", R::Button, u"Back"_s, press},
-        {"star", "lblCoBrand", R::Link, coOffer, press},
-        {"chinese report", "Label14", R::Link, u"The most popular online astrology forum"_s, press},
-        {"chinese report", "RTB", R::EditableText, u"Report"_s, {}},
-        {"chinese report", "cmdSave", R::Button, u"Save"_s, press},
-        {"chinese report", "cmdPrint", R::Button, u"Print"_s, press},
-        {"chinese report", "Label1", R::Link,
+        {"star", "birthStoneBox", R::EditableText, u"BirthStone"_s, {}},
+        {"star", "qualityBox", R::EditableText, u"Quality"_s, {}},
+        {"star", "printButton", R::Button, u"Print"_s, press},
+        {"star", "exitButton", R::Button, u"Exit"_s, press},
+        {"star", "backButton", R::Button, u"Back"_s, press},
+        {"star", "coBrandLink", R::Link, coOffer, press},
+        {"chinese report", "forumLink", R::Link, u"The most popular online astrology forum"_s,
+         press},
+        {"chinese report", "reportView", R::EditableText, u"Report"_s, {}},
+        {"chinese report", "saveButton", R::Button, u"Save"_s, press},
+        {"chinese report", "printButton", R::Button, u"Print"_s, press},
+        {"chinese report", "forumAddressLink", R::Link,
          u"Come and visit our forum at www.zodiquill.example"_s, press},
-        {"chinese report", "lblFullBrand", R::Link, fullOffer, press},
-        {"star report", "Label14", R::Link, u"The most popular online astrology forum"_s, press},
-        {"star report", "RTB", R::EditableText, u"Report"_s, {}},
-        {"star report", "cmdSave", R::Button, u"Save"_s, press},
-        {"star report", "cmdPrint", R::Button, u"Print"_s, press},
-        {"star report", "Label3", R::Link, u"Come and visit our forum at www.zodiquill.example"_s,
+        {"chinese report", "fullBrandLink", R::Link, fullOffer, press},
+        {"star report", "forumLink", R::Link, u"The most popular online astrology forum"_s, press},
+        {"star report", "reportView", R::EditableText, u"Report"_s, {}},
+        {"star report", "saveButton", R::Button, u"Save"_s, press},
+        {"star report", "printButton", R::Button, u"Print"_s, press},
+        {"star report", "forumAddressLink", R::Link,
+         u"Come and visit our forum at www.zodiquill.example"_s, press},
+        {"star report", "fullBrandLink", R::Link, fullOffer, press},
+        {"about", "okButton", R::Button, u"OK"_s, press},
+        {"about", "homePageLink", R::Link, u"Click here to visit https://www.zodiquill.example"_s,
          press},
-        {"star report", "lblFullBrand", R::Link, fullOffer, press},
-        {"about", "cmdOK", R::Button, u"OK"_s, press},
-        {"about", "lblHomePage", R::Link, u"Click here to visit https://www.zodiquill.example"_s,
-         press},
-        {"about", "lblCoBrand", R::Link, u"Click here for more details."_s, press},
+        {"about", "brandingDetailsLink", R::Link, u"Click here for more details."_s, press},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s %s", row.window, row.control)
@@ -354,7 +355,7 @@ void TestKeysAndAccess::listsSpeakTheirNameAndValue()
 {
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(u"main"_s));
-    auto *years = child<QComboBox>(shown.get(), u"cboYear"_s);
+    auto *years = child<QComboBox>(shown.get(), u"yearList"_s);
     years->setCurrentText(u"1980"_s);
     QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(years);
     QCOMPARE(speaks->text(QAccessible::Name), u"Year of birth"_s);
@@ -371,7 +372,7 @@ void TestKeysAndAccess::linkPressActionDoesWhatAClickDoes()
     QVERIFY(showActive(shown.get()));
     QSignalSpy pages(shown.get(), SIGNAL(pageRequested(zodiquill::Page)));
     QAccessibleInterface *link =
-        QAccessible::queryAccessibleInterface(child(shown.get(), u"lblHomePage"_s));
+        QAccessible::queryAccessibleInterface(child(shown.get(), u"homePageLink"_s));
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.at(0).at(0).value<Page>(), Page::HomePage);
@@ -385,22 +386,22 @@ void TestKeysAndAccess::onlyTheOfferInFrontIsReachable_data()
     QTest::addColumn<int>("bringForward"); // -1 keeps the design's order
     QTest::addColumn<QString>("front");
     QTest::addColumn<QString>("behind");
-    QTest::newRow("main as designed") << "main" << -1 << "lblFullBrand"
-                                      << "lblCoBrand";
+    QTest::newRow("main as designed") << "main" << -1 << "fullBrandLink"
+                                      << "coBrandLink";
     QTest::newRow("main, co-branding drawn")
-        << "main" << int(FrmMain::PromotionLabel::CoBrand) << "lblCoBrand"
-        << "lblFullBrand";
+        << "main" << int(MainScreen::PromotionLabel::CoBrand) << "coBrandLink"
+        << "fullBrandLink";
     QTest::newRow("main, drawn back")
-        << "main" << int(FrmMain::PromotionLabel::FullBrand) << "lblFullBrand"
-        << "lblCoBrand";
-    QTest::newRow("chinese") << "chinese" << -1 << "lblCoBrand"
-                             << "lblFullBrand";
-    QTest::newRow("star") << "star" << -1 << "lblCoBrand"
-                          << "lblFullBrand";
-    QTest::newRow("chinese report") << "chinese report" << -1 << "lblFullBrand"
-                                    << "lblCoBrand";
-    QTest::newRow("star report") << "star report" << -1 << "lblFullBrand"
-                                 << "lblCoBrand";
+        << "main" << int(MainScreen::PromotionLabel::FullBrand) << "fullBrandLink"
+        << "coBrandLink";
+    QTest::newRow("chinese") << "chinese" << -1 << "coBrandLink"
+                             << "fullBrandLink";
+    QTest::newRow("star") << "star" << -1 << "coBrandLink"
+                          << "fullBrandLink";
+    QTest::newRow("chinese report") << "chinese report" << -1 << "fullBrandLink"
+                                    << "coBrandLink";
+    QTest::newRow("star report") << "star report" << -1 << "fullBrandLink"
+                                 << "coBrandLink";
 }
 
 void TestKeysAndAccess::onlyTheOfferInFrontIsReachable()
@@ -412,12 +413,12 @@ void TestKeysAndAccess::onlyTheOfferInFrontIsReachable()
 
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(window));
-    if (bringForward == int(FrmMain::PromotionLabel::CoBrand)) {
+    if (bringForward == int(MainScreen::PromotionLabel::CoBrand)) {
         // From the other order, as a start-up draw finds it.
-        static_cast<FrmMain *>(shown.get())->bringToFront(FrmMain::PromotionLabel::CoBrand);
-    } else if (bringForward == int(FrmMain::PromotionLabel::FullBrand)) {
-        static_cast<FrmMain *>(shown.get())->bringToFront(FrmMain::PromotionLabel::CoBrand);
-        static_cast<FrmMain *>(shown.get())->bringToFront(FrmMain::PromotionLabel::FullBrand);
+        static_cast<MainScreen *>(shown.get())->bringToFront(MainScreen::PromotionLabel::CoBrand);
+    } else if (bringForward == int(MainScreen::PromotionLabel::FullBrand)) {
+        static_cast<MainScreen *>(shown.get())->bringToFront(MainScreen::PromotionLabel::CoBrand);
+        static_cast<MainScreen *>(shown.get())->bringToFront(MainScreen::PromotionLabel::FullBrand);
     }
     QVERIFY(showActive(shown.get()));
     auto *inFront = child<LinkLabel>(shown.get(), front);
@@ -453,17 +454,17 @@ void TestKeysAndAccess::windowsOpenOnTheirWork_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("focus");
     QTest::newRow("main") << "main"
-                          << "txtName";
+                          << "nameEdit";
     QTest::newRow("chinese") << "chinese"
-                             << "cmdPrint";
+                             << "printButton";
     QTest::newRow("star") << "star"
-                          << "cmdPrint";
+                          << "printButton";
     QTest::newRow("chinese report") << "chinese report"
-                                    << "RTB";
+                                    << "reportView";
     QTest::newRow("star report") << "star report"
-                                 << "RTB";
+                                 << "reportView";
     QTest::newRow("about") << "about"
-                           << "cmdOK";
+                           << "okButton";
 }
 
 void TestKeysAndAccess::windowsOpenOnTheirWork()
@@ -510,7 +511,7 @@ void TestKeysAndAccess::enterAndSpaceDoTheExpected()
     auto *screen = qobject_cast<ResultScreen *>(shown);
     std::unique_ptr<QSignalSpy> print(screen ? new QSignalSpy(screen, &ResultScreen::printRequested)
                                              : nullptr);
-    auto *view = shown->findChild<QTextEdit *>(u"RTB"_s);
+    auto *view = shown->findChild<QTextEdit *>(u"reportView"_s);
     const int scrolled = view ? view->verticalScrollBar()->value() : 0;
 
     for (int i = 0; i < tabs; ++i)
@@ -543,11 +544,11 @@ void TestKeysAndAccess::menuCommandsHaveStandardKeys_data()
     QTest::addColumn<QString>("action");
     for (const char *window : {"chinese", "star"}) {
         QTest::addRow("%s Print", window)
-            << window << int(QKeySequence::Print) << QKeySequence(u"Ctrl+P"_s) << "mnuPrint";
+            << window << int(QKeySequence::Print) << QKeySequence(u"Ctrl+P"_s) << "printAction";
         QTest::addRow("%s Quit", window)
-            << window << int(QKeySequence::Quit) << QKeySequence(u"Ctrl+Q"_s) << "mnuExit";
-        QTest::addRow("%s Help", window)
-            << window << int(QKeySequence::HelpContents) << QKeySequence(u"F1"_s) << "mnuOnline";
+            << window << int(QKeySequence::Quit) << QKeySequence(u"Ctrl+Q"_s) << "exitAction";
+        QTest::addRow("%s Help", window) << window << int(QKeySequence::HelpContents)
+                                         << QKeySequence(u"F1"_s) << "onlineHelpAction";
     }
 }
 
@@ -674,11 +675,11 @@ void TestKeysAndAccess::programColoursReadInBothPalettes_data()
                 (switched ? u"switched to "_s : QString()) + (dark ? u"dark"_s : u"light"_s);
             const QByteArray name = palette.toLatin1();
             QTest::addRow("%s Chinese sign", name.constData())
-                << u"chinese"_s << u"lblChineseSign"_s << dark << switched;
+                << u"chinese"_s << u"animalLabel"_s << dark << switched;
             QTest::addRow("%s Chinese element", name.constData())
-                << u"chinese"_s << u"lblChineseElement"_s << dark << switched;
+                << u"chinese"_s << u"elementLabel"_s << dark << switched;
             QTest::addRow("%s star sign", name.constData())
-                << u"star"_s << u"lblStarSign"_s << dark << switched;
+                << u"star"_s << u"signLabel"_s << dark << switched;
         }
     }
 }
@@ -715,7 +716,7 @@ void TestKeysAndAccess::programColoursReadInBothPalettes()
     QVERIFY(found);
 
     if (window == u"chinese"_s) {
-        auto *calendar = child<QCalendarWidget>(shown.get(), u"MV"_s);
+        auto *calendar = child<QCalendarWidget>(shown.get(), u"birthCalendar"_s);
         const QColor weekend = calendar->weekdayTextFormat(Qt::Sunday).foreground().color();
         for (auto role : {QPalette::Base, QPalette::Window})
             QVERIFY(contrastRatio(weekend, calendar->palette().color(role)) >= LeastContrast);
@@ -736,7 +737,7 @@ void TestKeysAndAccess::reportIsAWhitePage()
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(u"chinese report"_s));
     QVERIFY(showActive(shown.get()));
-    auto *view = child<QTextEdit>(shown.get(), u"RTB"_s);
+    auto *view = child<QTextEdit>(shown.get(), u"reportView"_s);
     const QImage page = view->viewport()->grab().toImage();
     // The corner of the page, away from the text, is white; the name's run
     // is black on it.
@@ -753,7 +754,7 @@ void TestKeysAndAccess::calendarSpeaksEnglishInShortDayNames()
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(u"chinese"_s));
     QLocale::setDefault(before);
-    auto *calendar = child<QCalendarWidget>(shown.get(), u"MV"_s);
+    auto *calendar = child<QCalendarWidget>(shown.get(), u"birthCalendar"_s);
     QCOMPARE(calendar->locale().language(), QLocale::English);
     QCOMPARE(calendar->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
     // The user's week keeps its first day.
@@ -785,7 +786,7 @@ void TestKeysAndAccess::famousPersonsShowWholeLines()
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(window));
     QVERIFY(showActive(shown.get()));
-    auto *box = child<QPlainTextEdit>(shown.get(), u"txtFamousPersons"_s);
+    auto *box = child<QPlainTextEdit>(shown.get(), u"famousPeopleBox"_s);
     const QTextBlock block = box->document()->firstBlock();
     QTextLayout *layout = block.layout();
     QVERIFY(layout->lineCount() >= 3); // the example's list runs on
@@ -808,11 +809,11 @@ void TestKeysAndAccess::captionsSitOnTheirFieldsLine_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("field");
     for (const char *field :
-         {"txtRulingPlanet", "txtLuckyColor", "txtGemStone", "txtEnergy", "txtLuckySeason",
-          "txtLuckyMonth", "txtMostCompSign", "txtLeastCompSign"})
+         {"rulingPlanetBox", "luckyColorBox", "gemStoneBox", "energyBox", "luckySeasonBox",
+          "luckyMonthBox", "mostCompatibleBox", "leastCompatibleBox"})
         QTest::addRow("chinese %s", field) << "chinese" << field;
-    for (const char *field : {"txtElement", "txtRulingPlanet", "txtLuckyNumber", "txtLuckyColor",
-                              "txtLuckyDay", "txtCompatibility", "txtBirthStone", "txtQuality"})
+    for (const char *field : {"elementBox", "rulingPlanetBox", "luckyNumberBox", "luckyColorBox",
+                              "luckyDayBox", "compatibilityBox", "birthStoneBox", "qualityBox"})
         QTest::addRow("star %s", field) << "star" << field;
 }
 
@@ -844,7 +845,7 @@ void TestKeysAndAccess::dateFormatNoteKeepsTheFormatWhole()
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(u"main"_s));
     QVERIFY(showActive(shown.get()));
-    auto *note = child<QLabel>(shown.get(), u"Label4"_s);
+    auto *note = child<QLabel>(shown.get(), u"dateFormatNote"_s);
     const QString plain = u"This program has been designed keeping in mind date settings "
                           u"according to MM/DD/YYYY format"_s;
     QCOMPARE(note->accessibleName(), plain);
@@ -884,12 +885,12 @@ void TestKeysAndAccess::longNameIsMeasuredInTheBoldFont()
     while (QFontMetrics(bold).horizontalAdvance(name) <= room)
         name += u'm';
     QVERIFY(QFontMetrics(regular).horizontalAdvance(name) <= room);
-    windows.reading.birthDetails.Name = name;
+    windows.reading.birthDetails.name = name;
 
     for (const QString &window : {u"chinese"_s, u"star"_s}) {
         std::unique_ptr<QWidget> shown(windows.open(window));
         QVERIFY(showActive(shown.get()));
-        auto *label = child<QLabel>(shown.get(), u"lblName"_s);
+        auto *label = child<QLabel>(shown.get(), u"nameLabel"_s);
         QVERIFY(label->font().bold());
         QCOMPARE(label->toolTip(), title + name);
         QVERIFY(label->text().endsWith(QChar(0x2026)));

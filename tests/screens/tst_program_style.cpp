@@ -1,5 +1,5 @@
 #include "../support/fake_platform_services.h"
-#include "screens/frm_main.h"
+#include "screens/main_screen.h"
 #include "screens/program_style.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ private slots:
     {
         CurrentReading reading;
         FakePlatformServices services;
-        FrmMain screen(reading, services);
+        MainScreen screen(reading, services);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         const QImage shown = screen.grab().toImage();

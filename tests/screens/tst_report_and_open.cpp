@@ -1,8 +1,8 @@
 #include "../support/fake_platform_services.h"
 #include "../support/files.h"
 #include "reports/saved_record.h"
-#include "screens/frm_main.h"
-#include "screens/frm_report.h"
+#include "screens/main_screen.h"
+#include "screens/report_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,9 +27,9 @@ CurrentReading ceciliasReading()
 {
     CurrentReading r;
     r.birthDetails = {u"Cecília"_s, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s, QDate(1990, 3, 7)};
-    r.chineseReading.Animal = u"Horse"_s;
-    r.chineseReading.Element = u"Metal"_s;
-    r.starReading.Element = u"Water"_s;
+    r.chineseReading.animal = u"Horse"_s;
+    r.chineseReading.element = u"Metal"_s;
+    r.starReading.element = u"Water"_s;
     return r;
 }
 
@@ -73,11 +73,10 @@ void TestReportAndOpen::reportViewHoldsTheRunsInColourAndBold()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    FrmReport report(ReadingKind::Star, reading, services);
-    QCOMPARE(report.objectName(), u"frmStarSave"_s);
-    QVERIFY(report.findChild<QWidget *>(u"Label3"_s));
+    ReportWindow report(ReadingKind::Star, reading, services);
+    QCOMPARE(report.readingKind(), ReadingKind::Star);
 
-    auto *view = report.findChild<QTextEdit *>(u"RTB"_s);
+    auto *view = report.findChild<QTextEdit *>(u"reportView"_s);
     const QStringList lines = view->toPlainText().split(u'\n');
     QCOMPARE(lines.at(0), u"Name: Cecília"_s);
     QCOMPARE(lines.at(1), u"Date of Birth: March 7, 1990"_s);
@@ -121,10 +120,10 @@ void TestReportAndOpen::saveUsesTheScreensOwnExtension()
 
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    FrmReport report(ReadingKind(kind), reading, services);
+    ReportWindow report(ReadingKind(kind), reading, services);
     const QString path = folder.filePath(u"cecilia."_s + suffix);
     services.fileAnswers.push_back(path);
-    report.cmdSave_Click();
+    report.saveRecord();
 
     QCOMPARE(services.saveRequests.size(), 1);
     const FileDialogRequest &request = services.saveRequests.front();
@@ -134,7 +133,7 @@ void TestReportAndOpen::saveUsesTheScreensOwnExtension()
     QVERIFY(services.messages.isEmpty());
     // "Cecília" is 7 letters, each line ends CR LF: 7+6+1+5+4 + 10 bytes.
     QCOMPARE(bytesOf(path).size(), 33);
-    QCOMPARE(ReadSavedRecord(path).name, u"Cecília"_s);
+    QCOMPARE(readSavedRecordFile(path).name, u"Cecília"_s);
 }
 
 namespace {
@@ -162,24 +161,24 @@ void TestReportAndOpen::textsGoThroughTheTranslator()
     FakePlatformServices services;
     CurrentReading reading = ceciliasReading();
     {
-        FrmMain screen(reading, services);
-        screen.cmdProceed_Click(); // no name entered
+        MainScreen screen(reading, services);
+        screen.proceed(); // no name entered
         QCOMPARE(services.messageTexts(),
-                 QStringList{u"zodiquill::FrmMain|Please Enter Your Name"_s});
+                 QStringList{u"zodiquill::MainScreen|Please Enter Your Name"_s});
     }
-    FrmReport report(ReadingKind::Chinese, reading, services);
-    report.cmdSave_Click(); // cancelled
+    ReportWindow report(ReadingKind::Chinese, reading, services);
+    report.saveRecord(); // cancelled
     QCOMPARE(services.saveRequests.front().title,
-             u"zodiquill::FrmReport|Save Your Chinese Astrology Result ...."_s);
-    const QString view = report.findChild<QTextEdit *>(u"RTB"_s)->toPlainText();
+             u"zodiquill::ReportWindow|Save Your Chinese Astrology Result ...."_s);
+    const QString view = report.findChild<QTextEdit *>(u"reportView"_s)->toPlainText();
     QVERIFY2(view.startsWith(u"Report|Name: Cecília"_s), qPrintable(view.left(40)));
 
-    reading.birthDetails.Name = u"Ann\tLee"_s;
+    reading.birthDetails.name = u"Ann\tLee"_s;
     services.fileAnswers.push_back(folder.filePath(u"tab.chi"_s));
-    report.cmdSave_Click();
+    report.saveRecord();
     QCOMPARE(services.messages.size(), 2);
     QVERIFY2(services.messages.back().text.startsWith(
-                 u"zodiquill::FrmReport|The record was not saved.\n"_s),
+                 u"zodiquill::ReportWindow|The record was not saved.\n"_s),
              qPrintable(services.messages.back().text));
 }
 
@@ -187,8 +186,8 @@ void TestReportAndOpen::cancelledSaveWritesNothing()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    FrmReport report(ReadingKind::Chinese, reading, services);
-    report.cmdSave_Click(); // the fake answers with an empty path: cancelled
+    ReportWindow report(ReadingKind::Chinese, reading, services);
+    report.saveRecord(); // the fake answers with an empty path: cancelled
     QCOMPARE(services.saveRequests.size(), 1);
     QVERIFY(services.messages.isEmpty());
 }
@@ -197,13 +196,13 @@ void TestReportAndOpen::failedSaveSaysSoAndKeepsTheOldFile()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    FrmReport report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services);
 
     // A regular file where the folder should be: the save cannot succeed.
     const QString notAFolder = folder.filePath(u"plain-file"_s);
     writeBytes(notAFolder, "old content");
     services.fileAnswers.push_back(notAFolder + u"/reading.chi"_s);
-    report.cmdSave_Click();
+    report.saveRecord();
 
     QCOMPARE(services.messages.size(), 1);
     QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
@@ -215,12 +214,12 @@ void TestReportAndOpen::nameThatCannotBeStoredIsRefused()
 {
     FakePlatformServices services;
     CurrentReading reading = ceciliasReading();
-    reading.birthDetails.Name = u"Li 李"_s;
-    FrmReport report(ReadingKind::Star, reading, services);
+    reading.birthDetails.name = u"Li 李"_s;
+    ReportWindow report(ReadingKind::Star, reading, services);
     const QString path = folder.filePath(u"li.str"_s);
     writeBytes(path, "earlier record");
     services.fileAnswers.push_back(path);
-    report.cmdSave_Click();
+    report.saveRecord();
 
     QCOMPARE(services.messages.size(), 1);
     QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
@@ -249,10 +248,10 @@ void TestReportAndOpen::printReportsWhatHappened()
     FakePlatformServices services;
     services.printResult = {PrintOutcome(outcome), reason};
     const CurrentReading reading = ceciliasReading();
-    FrmReport report(ReadingKind::Chinese, reading, services);
-    auto *view = report.findChild<QTextEdit *>(u"RTB"_s);
+    ReportWindow report(ReadingKind::Chinese, reading, services);
+    auto *view = report.findChild<QTextEdit *>(u"reportView"_s);
     view->selectAll();
-    report.cmdPrint_Click();
+    report.print();
 
     QCOMPARE(services.printedTexts, QStringList{view->toPlainText()});
     QCOMPARE(services.printParents, QList<const QWidget *>{&report});
@@ -280,14 +279,14 @@ void TestReportAndOpen::openChoosesReadingByExtension()
 
     BirthDetails stored{u"Ann"_s, u"male"_s, u"29"_s, u"February"_s, u"1996"_s, {}};
     const QString path = folder.filePath(file);
-    QVERIFY(WriteSavedRecord(path, stored).ok());
+    QVERIFY(writeSavedRecord(path, stored).ok());
 
     CurrentReading reading;
     FakePlatformServices services;
-    FrmMain screen(reading, services);
-    QSignalSpy accepted(&screen, &FrmMain::proceedAccepted);
+    MainScreen screen(reading, services);
+    QSignalSpy accepted(&screen, &MainScreen::proceedAccepted);
     services.fileAnswers.push_back(path);
-    screen.cmdOpen_Click();
+    screen.openRecord();
 
     const FileDialogRequest &request = services.openRequests.front();
     QCOMPARE(request.title, u"Select the source file"_s);
@@ -297,7 +296,7 @@ void TestReportAndOpen::openChoosesReadingByExtension()
     if (kind < 0) {
         QCOMPARE(services.messageTexts(), QStringList{u"Please Check The File."_s});
         QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
-        QVERIFY(screen.findChild<QLineEdit *>(u"txtName"_s)->text().isEmpty());
+        QVERIFY(screen.findChild<QLineEdit *>(u"nameEdit"_s)->text().isEmpty());
         QCOMPARE(accepted.size(), 0);
         return;
     }
@@ -305,12 +304,12 @@ void TestReportAndOpen::openChoosesReadingByExtension()
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind(kind));
     // "male" is not "Male": the record opens as Female.
-    QCOMPARE(reading.birthDetails.Sex, u"Female"_s);
-    QCOMPARE(reading.birthDetails.DateOfBirth, QDate(1996, 2, 29));
+    QCOMPARE(reading.birthDetails.sex, u"Female"_s);
+    QCOMPARE(reading.birthDetails.dateOfBirth, QDate(1996, 2, 29));
     if (ReadingKind(kind) == ReadingKind::Chinese)
-        QCOMPARE(reading.chineseReading.Animal, u"Rat"_s);
+        QCOMPARE(reading.chineseReading.animal, u"Rat"_s);
     else
-        QCOMPARE(reading.starReading.Sign, u"Pisces"_s);
+        QCOMPARE(reading.starReading.sign, u"Pisces"_s);
 }
 
 void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
@@ -320,30 +319,30 @@ void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
     writeBytes(empty, "");
     CurrentReading reading;
     FakePlatformServices services;
-    FrmMain screen(reading, services);
+    MainScreen screen(reading, services);
     services.fileAnswers.push_back(empty);
-    screen.cmdOpen_Click();
+    screen.openRecord();
     QCOMPARE(services.messageTexts(), QStringList{u"Please Enter Your Name"_s});
-    QVERIFY(reading.birthDetails.Name.isEmpty());
+    QVERIFY(reading.birthDetails.name.isEmpty());
 
     // A record edited to 30 February stops at the date check.
     const QString edited = folder.filePath(u"edited.str"_s);
     QVERIFY(
-        WriteSavedRecord(edited, {u"Bo"_s, u"Male"_s, u"30"_s, u"February"_s, u"2000"_s, {}}).ok());
+        writeSavedRecord(edited, {u"Bo"_s, u"Male"_s, u"30"_s, u"February"_s, u"2000"_s, {}}).ok());
     services.fileAnswers.push_back(edited);
-    screen.cmdOpen_Click();
+    screen.openRecord();
     QCOMPARE(services.messageTexts().last(), u"Please Enter Correct Date Or Month!"_s);
-    QCOMPARE(screen.findChild<QLineEdit *>(u"txtName"_s)->text(), u"Bo"_s);
+    QCOMPARE(screen.findChild<QLineEdit *>(u"nameEdit"_s)->text(), u"Bo"_s);
 
     // A month line that names no month leaves the list where it was.
     const QString noMonth = folder.filePath(u"nomonth.str"_s);
     QVERIFY(
-        WriteSavedRecord(noMonth, {u"Cy"_s, u"Male"_s, u"5"_s, u"Smarch"_s, u"1950"_s, {}}).ok());
-    FrmMain fresh(reading, services);
+        writeSavedRecord(noMonth, {u"Cy"_s, u"Male"_s, u"5"_s, u"Smarch"_s, u"1950"_s, {}}).ok());
+    MainScreen fresh(reading, services);
     services.fileAnswers.push_back(noMonth);
-    fresh.cmdOpen_Click();
-    QCOMPARE(reading.birthDetails.Month, u"January"_s);
-    QCOMPARE(reading.starReading.Sign, u"Capricorn"_s);
+    fresh.openRecord();
+    QCOMPARE(reading.birthDetails.month, u"January"_s);
+    QCOMPARE(reading.starReading.sign, u"Capricorn"_s);
 }
 
 void TestReportAndOpen::openReadsEveryYearOfTheList_data()
@@ -396,41 +395,41 @@ void TestReportAndOpen::openReadsEveryYearOfTheList()
     QFETCH(QString, animal);
 
     const QString path = folder.filePath(u"born.chi"_s);
-    QVERIFY(WriteSavedRecord(path, {u"Di"_s, u"Female"_s, day, month, year, {}}).ok());
+    QVERIFY(writeSavedRecord(path, {u"Di"_s, u"Female"_s, day, month, year, {}}).ok());
     CurrentReading reading;
     FakePlatformServices services;
-    FrmMain screen(reading, services);
-    QSignalSpy accepted(&screen, &FrmMain::proceedAccepted);
+    MainScreen screen(reading, services);
+    QSignalSpy accepted(&screen, &MainScreen::proceedAccepted);
     services.fileAnswers.push_back(path);
-    screen.cmdOpen_Click();
+    screen.openRecord();
 
     QVERIFY(services.messages.isEmpty());
     QCOMPARE(accepted.size(), 1);
-    QCOMPARE(reading.birthDetails.DateOfBirth, born);
-    QCOMPARE(reading.birthDetails.Year, QString::number(born.year()));
-    QCOMPARE(reading.chineseReading.Element, element);
-    QCOMPARE(reading.chineseReading.Animal, animal);
-    QVERIFY(!reading.chineseReading.ElementText.isEmpty());
+    QCOMPARE(reading.birthDetails.dateOfBirth, born);
+    QCOMPARE(reading.birthDetails.year, QString::number(born.year()));
+    QCOMPARE(reading.chineseReading.element, element);
+    QCOMPARE(reading.chineseReading.animal, animal);
+    QVERIFY(!reading.chineseReading.elementText.isEmpty());
 }
 
 void TestReportAndOpen::savedRecordOpensOntoTheSameReading()
 {
     FakePlatformServices services;
     const CurrentReading before = ceciliasReading();
-    FrmReport report(ReadingKind::Chinese, before, services);
+    ReportWindow report(ReadingKind::Chinese, before, services);
     const QString path = folder.filePath(u"roundtrip.chi"_s);
     services.fileAnswers.push_back(path);
-    report.cmdSave_Click();
+    report.saveRecord();
 
     CurrentReading after;
-    FrmMain screen(after, services);
+    MainScreen screen(after, services);
     services.fileAnswers.push_back(path);
-    screen.cmdOpen_Click();
-    QCOMPARE(after.birthDetails.Name, before.birthDetails.Name);
-    QCOMPARE(after.birthDetails.Sex, before.birthDetails.Sex);
-    QCOMPARE(after.birthDetails.DateOfBirth, before.birthDetails.DateOfBirth);
-    QCOMPARE(after.chineseReading.Animal, u"Horse"_s);
-    QCOMPARE(after.chineseReading.Element, u"Metal"_s);
+    screen.openRecord();
+    QCOMPARE(after.birthDetails.name, before.birthDetails.name);
+    QCOMPARE(after.birthDetails.sex, before.birthDetails.sex);
+    QCOMPARE(after.birthDetails.dateOfBirth, before.birthDetails.dateOfBirth);
+    QCOMPARE(after.chineseReading.animal, u"Horse"_s);
+    QCOMPARE(after.chineseReading.element, u"Metal"_s);
 }
 
 QTEST_MAIN(TestReportAndOpen)

@@ -1,9 +1,9 @@
 #include "../support/widgets.h"
 #include "content/chinese_sign_description.h"
 #include "content/star_sign_description.h"
-#include "screens/frm_chinese_sign_details.h"
-#include "screens/frm_star_sign_details.h"
+#include "screens/chinese_reading_screen.h"
 #include "screens/reading_kind.h"
+#include "screens/star_reading_screen.h"
 #include "zodiquill_version.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ CurrentReading chineseReading(const QString &sex, QDate born, const QString &ele
     r.birthDetails = {
         u"Ann Lee"_s, sex, QString::number(born.day()), u"March"_s, QString::number(born.year()),
         born};
-    ChineseSignDescription(element, animal, r.chineseReading);
+    describeChineseSign(element, animal, r.chineseReading);
     return r;
 }
 
@@ -42,8 +42,8 @@ CurrentReading starReading(const QString &sex, const QString &sign)
 {
     CurrentReading r;
     r.birthDetails = {u"Ann Lee"_s, sex, u"12"_s, u"January"_s, u"1980"_s, QDate(1980, 1, 12)};
-    r.starReading.Sign = sign;
-    StarSignDescription(sign, r.starReading);
+    r.starReading.sign = sign;
+    describeStarSign(sign, r.starReading);
     return r;
 }
 
@@ -92,10 +92,10 @@ void TestResultScreens::titleRule()
 {
     QFETCH(QString, sex);
     QFETCH(QString, shown);
-    FrmChineseSignDetails chinese(chineseReading(sex, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s));
-    QCOMPARE(child<QLabel>(chinese, "lblName")->text(), shown);
-    FrmStarSignDetails star(starReading(sex, u"Leo"_s));
-    QCOMPARE(child<QLabel>(star, "lblName")->text(), shown);
+    ChineseReadingScreen chinese(chineseReading(sex, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s));
+    QCOMPARE(child<QLabel>(chinese, "nameLabel")->text(), shown);
+    StarReadingScreen star(starReading(sex, u"Leo"_s));
+    QCOMPARE(child<QLabel>(star, "nameLabel")->text(), shown);
 }
 
 void TestResultScreens::chineseScreenShowsTheReading_data()
@@ -112,34 +112,35 @@ void TestResultScreens::chineseScreenShowsTheReading()
 {
     QFETCH(QDate, born);
     const CurrentReading r = chineseReading(u"Male"_s, born, u"Metal"_s, u"Monkey"_s);
-    FrmChineseSignDetails screen(r);
+    ChineseReadingScreen screen(r);
     screen.show();
     const ChineseReading &c = r.chineseReading;
 
-    QCOMPARE(screen.objectName(), u"frmChineseSignDetails"_s);
+    QCOMPARE(screen.objectName(), u"chineseReadingScreen"_s);
     QCOMPARE(screen.windowTitle(), u"Zodiquill v"_s + QLatin1StringView(Version));
-    QCOMPARE(child<QGroupBox>(screen, "fraStarUserSignDetails")->title(), u"Monkey"_s);
-    QCOMPARE(child<QLabel>(screen, "lblChineseSign")->text(), u"Monkey"_s);
-    QCOMPARE(child<QLabel>(screen, "lblChineseElement")->text(), u"Metal"_s);
-    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtChineseElement"), c.ElementText));
-    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtPositiveTraits"), c.PositiveTraits));
-    QCOMPARE(c.PositiveTraits.size(), 998);
-    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtNegativeTraits"), c.NegativeTraits));
-    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtFamousPersons"), c.FamousPersons));
-    const QStringList oneLine{c.RulingPlanet, c.LuckyColor, c.GemStone,     c.Energy,
-                              c.LuckySeason,  c.LuckyMonth, c.MostCompSign, c.LeastCompSign};
-    const char *boxes[] = {"txtRulingPlanet", "txtLuckyColor",   "txtGemStone",
-                           "txtEnergy",       "txtLuckySeason",  "txtLuckyMonth",
-                           "txtMostCompSign", "txtLeastCompSign"};
+    QCOMPARE(child<QGroupBox>(screen, "signBox")->title(), u"Monkey"_s);
+    QCOMPARE(child<QLabel>(screen, "animalLabel")->text(), u"Monkey"_s);
+    QCOMPARE(child<QLabel>(screen, "elementLabel")->text(), u"Metal"_s);
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "elementTextBox"), c.elementText));
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "positiveTraitsBox"), c.positiveTraits));
+    QCOMPARE(c.positiveTraits.size(), 998);
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "negativeTraitsBox"), c.negativeTraits));
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "famousPeopleBox"), c.famousPersons));
+    const QStringList oneLine{
+        c.rulingPlanet, c.luckyColor, c.gemStone,           c.energy,
+        c.luckySeason,  c.luckyMonth, c.mostCompatibleSign, c.leastCompatibleSign};
+    const char *boxes[] = {"rulingPlanetBox",   "luckyColorBox",     "gemStoneBox",
+                           "energyBox",         "luckySeasonBox",    "luckyMonthBox",
+                           "mostCompatibleBox", "leastCompatibleBox"};
     for (int i = 0; i < oneLine.size(); ++i) {
         QCOMPARE(child<QLineEdit>(screen, boxes[i])->text(), oneLine[i]);
         QVERIFY(child<QLineEdit>(screen, boxes[i])->isReadOnly());
     }
 
     // The long paragraph scrolls inside its box.
-    QVERIFY(child<QPlainTextEdit>(screen, "txtPositiveTraits")->verticalScrollBar()->maximum() > 0);
+    QVERIFY(child<QPlainTextEdit>(screen, "positiveTraitsBox")->verticalScrollBar()->maximum() > 0);
 
-    auto *calendar = child<QCalendarWidget>(screen, "MV");
+    auto *calendar = child<QCalendarWidget>(screen, "birthCalendar");
     QCOMPARE(calendar->selectedDate(), born);
     QCOMPARE(calendar->monthShown(), born.month());
     QCOMPARE(calendar->yearShown(), born.year());
@@ -150,13 +151,13 @@ void TestResultScreens::chineseScreenShowsTheReading()
 void TestResultScreens::emptyChineseReadingStillOpens()
 {
     CurrentReading empty;
-    FrmChineseSignDetails screen(empty);
+    ChineseReadingScreen screen(empty);
     screen.show();
-    QVERIFY(child<QGroupBox>(screen, "fraStarUserSignDetails")->title().isEmpty());
-    QVERIFY(child<QLabel>(screen, "lblChineseSign")->text().isEmpty());
-    QVERIFY(child<QLineEdit>(screen, "txtRulingPlanet")->text().isEmpty());
-    QVERIFY(child<QPlainTextEdit>(screen, "txtPositiveTraits")->toPlainText().isEmpty());
-    QCOMPARE(child<QLabel>(screen, "lblName")->text(), u"Ms. / Mrs. "_s);
+    QVERIFY(child<QGroupBox>(screen, "signBox")->title().isEmpty());
+    QVERIFY(child<QLabel>(screen, "animalLabel")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(screen, "rulingPlanetBox")->text().isEmpty());
+    QVERIFY(child<QPlainTextEdit>(screen, "positiveTraitsBox")->toPlainText().isEmpty());
+    QCOMPARE(child<QLabel>(screen, "nameLabel")->text(), u"Ms. / Mrs. "_s);
 }
 
 void TestResultScreens::longNameKeepsTheWindowInShape_data()
@@ -175,15 +176,15 @@ void TestResultScreens::longNameKeepsTheWindowInShape()
     QFETCH(QString, name);
     QFETCH(bool, shortened);
     CurrentReading r = chineseReading(u"Male"_s, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s);
-    r.birthDetails.Name = name;
-    FrmChineseSignDetails chinese(r);
+    r.birthDetails.name = name;
+    ChineseReadingScreen chinese(r);
     CurrentReading s = starReading(u"Male"_s, u"Leo"_s);
-    s.birthDetails.Name = name;
-    FrmStarSignDetails star(s);
+    s.birthDetails.name = name;
+    StarReadingScreen star(s);
     for (QMainWindow *screen :
          {static_cast<QMainWindow *>(&chinese), static_cast<QMainWindow *>(&star)}) {
         screen->show();
-        auto *label = child<QLabel>(*screen, "lblName");
+        auto *label = child<QLabel>(*screen, "nameLabel");
         const QString titled = u"Mr. "_s + name;
         QCOMPARE(label->toolTip(), titled);
         QCOMPARE(label->text() != titled, shortened);
@@ -207,20 +208,20 @@ void TestResultScreens::starScreenShowsPictureBySign()
     QFETCH(QString, sign);
     QFETCH(int, position);
     const CurrentReading r = starReading(u"Female"_s, sign);
-    FrmStarSignDetails screen(r);
+    StarReadingScreen screen(r);
     screen.show();
 
-    QCOMPARE(screen.objectName(), u"frmStarSignDetails"_s);
-    QCOMPARE(child<QGroupBox>(screen, "fraStarUserSignDetails")->title(), sign);
-    QCOMPARE(child<QLabel>(screen, "lblStarSign")->text(), sign);
-    QCOMPARE(child<QLineEdit>(screen, "txtElement")->text(), r.starReading.Element);
-    QCOMPARE(child<QLineEdit>(screen, "txtQuality")->text(), r.starReading.Quality);
-    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "txtPositiveTraits"),
-                       r.starReading.PositiveTraits));
+    QCOMPARE(screen.objectName(), u"starReadingScreen"_s);
+    QCOMPARE(child<QGroupBox>(screen, "signBox")->title(), sign);
+    QCOMPARE(child<QLabel>(screen, "signLabel")->text(), sign);
+    QCOMPARE(child<QLineEdit>(screen, "elementBox")->text(), r.starReading.element);
+    QCOMPARE(child<QLineEdit>(screen, "qualityBox")->text(), r.starReading.quality);
+    QVERIFY(showsWhole(child<QPlainTextEdit>(screen, "positiveTraitsBox"),
+                       r.starReading.positiveTraits));
 
-    const QPixmap shown = child<QLabel>(screen, "picSign")->pixmap();
+    const QPixmap shown = child<QLabel>(screen, "signPicture")->pixmap();
     QVERIFY(!shown.isNull());
-    const QImage expected = QImage(FrmStarSignDetails::starSignPicture(position));
+    const QImage expected = QImage(StarReadingScreen::starSignPicture(position));
     QVERIFY(!expected.isNull());
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
@@ -229,14 +230,14 @@ void TestResultScreens::starScreenShowsPictureBySign()
 void TestResultScreens::emptySignShowsNoPicture()
 {
     const CurrentReading r = starReading(u"Male"_s, QString());
-    FrmStarSignDetails screen(r);
+    StarReadingScreen screen(r);
     screen.show();
-    QVERIFY(child<QLabel>(screen, "picSign")->pixmap().isNull());
-    QVERIFY(child<QLabel>(screen, "lblStarSign")->text().isEmpty());
-    QVERIFY(child<QGroupBox>(screen, "fraStarUserSignDetails")->title().isEmpty());
-    QVERIFY(child<QLineEdit>(screen, "txtElement")->text().isEmpty());
-    QVERIFY(!child<QLabel>(screen, "lblDOB")->text().isEmpty());
-    QVERIFY(child<QLabel>(screen, "lblDOB")->text().contains(u"1980"_s));
+    QVERIFY(child<QLabel>(screen, "signPicture")->pixmap().isNull());
+    QVERIFY(child<QLabel>(screen, "signLabel")->text().isEmpty());
+    QVERIFY(child<QGroupBox>(screen, "signBox")->title().isEmpty());
+    QVERIFY(child<QLineEdit>(screen, "elementBox")->text().isEmpty());
+    QVERIFY(!child<QLabel>(screen, "birthDateLabel")->text().isEmpty());
+    QVERIFY(child<QLabel>(screen, "birthDateLabel")->text().contains(u"1980"_s));
 }
 
 namespace {
@@ -247,9 +248,9 @@ enum class Reported { Print, Back, About, Page, Closed };
 std::unique_ptr<ResultScreen> resultScreen(ReadingKind kind)
 {
     if (kind == ReadingKind::Chinese)
-        return std::make_unique<FrmChineseSignDetails>(
+        return std::make_unique<ChineseReadingScreen>(
             chineseReading(u"Male"_s, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s));
-    return std::make_unique<FrmStarSignDetails>(starReading(u"Male"_s, u"Leo"_s));
+    return std::make_unique<StarReadingScreen>(starReading(u"Male"_s, u"Leo"_s));
 }
 
 } // namespace
@@ -266,19 +267,19 @@ void TestResultScreens::commandsAreReported_data()
         Reported reported;
         Page page;
     } commands[] = {
-        {"cmdPrint", Reported::Print, {}},
-        {"mnuPrint", Reported::Print, {}},
-        {"cmdBack", Reported::Back, {}},
-        {"mnuBack", Reported::Back, {}},
-        {"cmdExit", Reported::Closed, {}},
-        {"mnuExit", Reported::Closed, {}},
-        {"mnuAbout", Reported::About, {}},
-        {"mnuOnline", Reported::Page, Page::OnlineHelp},
-        {"mnuVisit", Reported::Page, Page::HomePage},
-        {"mnuUpdate", Reported::Page, Page::DownloadPage},
-        {"Label14", Reported::Page, Page::HomePage},
-        {"lblFullBrand", Reported::Page, Page::FullBrand},
-        {"lblCoBrand", Reported::Page, Page::CoBrand},
+        {"printButton", Reported::Print, {}},
+        {"printAction", Reported::Print, {}},
+        {"backButton", Reported::Back, {}},
+        {"backAction", Reported::Back, {}},
+        {"exitButton", Reported::Closed, {}},
+        {"exitAction", Reported::Closed, {}},
+        {"aboutAction", Reported::About, {}},
+        {"onlineHelpAction", Reported::Page, Page::OnlineHelp},
+        {"visitAction", Reported::Page, Page::HomePage},
+        {"updateAction", Reported::Page, Page::DownloadPage},
+        {"forumLink", Reported::Page, Page::HomePage},
+        {"fullBrandLink", Reported::Page, Page::FullBrand},
+        {"coBrandLink", Reported::Page, Page::CoBrand},
     };
     for (const auto &[kind, screen] :
          {std::pair(ReadingKind::Chinese, "Chinese"), std::pair(ReadingKind::Star, "star")}) {
@@ -305,7 +306,7 @@ void TestResultScreens::commandsAreReported()
     QSignalSpy closed(screen.get(), &ResultScreen::closed);
 
     const QByteArray name = control.toLatin1();
-    if (control.startsWith(u"mnu"_s)) {
+    if (control.endsWith(u"Action"_s)) {
         auto *action = child<QAction>(*screen, name.constData());
         QVERIFY(action->isEnabled());
         action->trigger();
@@ -329,18 +330,18 @@ void TestResultScreens::menusListTheirItemsWithNamedSeparators()
     for (ReadingKind kind : {ReadingKind::Chinese, ReadingKind::Star}) {
         const std::unique_ptr<ResultScreen> screen = resultScreen(kind);
         // Not offered yet: the item is there, greyed out.
-        QVERIFY(!child<QAction>(*screen, "mnuMakeMoney")->isEnabled());
+        QVERIFY(!child<QAction>(*screen, "makeMoneyAction")->isEnabled());
         const auto entries = [&](const char *menu) {
             QStringList names;
             for (QAction *action : child<QMenu>(*screen, menu)->actions())
                 names.append(action->objectName() + (action->isSeparator() ? u" -"_s : u""_s));
             return names;
         };
-        QCOMPARE(entries("mnuFile"),
-                 (QStringList{u"mnuPrint"_s, u"mnuBack"_s, u"mnuFileSep1 -"_s, u"mnuExit"_s}));
-        QCOMPARE(entries("mnuHelp"),
-                 (QStringList{u"mnuOnline"_s, u"mnuVisit"_s, u"mnuHelpSep1 -"_s, u"mnuUpdate"_s,
-                              u"mnuHelpSep2 -"_s, u"mnuAbout"_s}));
+        QCOMPARE(entries("fileMenu"), (QStringList{u"printAction"_s, u"backAction"_s,
+                                                   u"fileSeparator -"_s, u"exitAction"_s}));
+        QCOMPARE(entries("helpMenu"),
+                 (QStringList{u"onlineHelpAction"_s, u"visitAction"_s, u"helpLinksSeparator -"_s,
+                              u"updateAction"_s, u"helpAboutSeparator -"_s, u"aboutAction"_s}));
     }
 }
 

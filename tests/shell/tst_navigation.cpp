@@ -1,8 +1,8 @@
 #include "../support/fake_platform_services.h"
 #include "../support/widgets.h"
-#include "screens/frm_about.h"
-#include "screens/frm_main.h"
-#include "screens/frm_report.h"
+#include "screens/about_window.h"
+#include "screens/main_screen.h"
+#include "screens/report_window.h"
 #include "screens/result_screen.h"
 #include "shell/navigator.h"
 #include "zodiquill_version.h"
@@ -25,12 +25,12 @@ namespace {
 
 void proceed(QWidget *main, const char *option)
 {
-    child<QLineEdit>(main, "txtName")->setText(u"Ann"_s);
-    child<QRadioButton>(main, "optSex_1")->setChecked(true);
+    child<QLineEdit>(main, "nameEdit")->setText(u"Ann"_s);
+    child<QRadioButton>(main, "femaleButton")->setChecked(true);
     child<QRadioButton>(main, option)->setChecked(true);
-    child<QComboBox>(main, "cboMonth")->setCurrentText(u"August"_s);
-    child<QComboBox>(main, "cboYear")->setCurrentText(u"1980"_s);
-    QTest::mouseClick(child<QPushButton>(main, "cmdProceed"), Qt::LeftButton);
+    child<QComboBox>(main, "monthList")->setCurrentText(u"August"_s);
+    child<QComboBox>(main, "yearList")->setCurrentText(u"1980"_s);
+    QTest::mouseClick(child<QPushButton>(main, "proceedButton"), Qt::LeftButton);
 }
 
 } // namespace
@@ -64,30 +64,30 @@ void TestNavigation::cleanup()
 void TestNavigation::proceedAndBackHandOverBetweenScreens()
 {
     Navigator navigator(reading, services);
-    QPointer<FrmMain> main = navigator.showMain();
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QPointer<MainScreen> main = navigator.showMain();
+    QCOMPARE(visibleWindows(), QStringList{u"mainScreen"_s});
 
-    proceed(main, "optOptions_0");
+    proceed(main, "chineseButton");
     settle();
     QVERIFY(main.isNull()); // closed by the hand-over, and with that deleted
-    QCOMPARE(visibleWindows(), QStringList{u"frmChineseSignDetails"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"chineseReadingScreen"_s});
     QPointer<QWidget> result = navigator.currentScreen();
-    QCOMPARE(result->objectName(), u"frmChineseSignDetails"_s);
+    QCOMPARE(result->objectName(), u"chineseReadingScreen"_s);
 
-    child<QAction>(result, "mnuBack")->trigger();
+    child<QAction>(result, "backAction")->trigger();
     settle();
     QVERIFY(result.isNull());
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"mainScreen"_s});
     QWidget *fresh = navigator.currentScreen();
-    QVERIFY(child<QLineEdit>(fresh, "txtName")->text().isEmpty());
-    QCOMPARE(child<QComboBox>(fresh, "cboMonth")->currentIndex(), 0);
-    QVERIFY(!child<QRadioButton>(fresh, "optSex_1")->isChecked());
-    QCOMPARE(reading.chineseReading.Animal, u"Monkey"_s); // the reading is kept
+    QVERIFY(child<QLineEdit>(fresh, "nameEdit")->text().isEmpty());
+    QCOMPARE(child<QComboBox>(fresh, "monthList")->currentIndex(), 0);
+    QVERIFY(!child<QRadioButton>(fresh, "femaleButton")->isChecked());
+    QCOMPARE(reading.chineseReading.animal, u"Monkey"_s); // the reading is kept
 
-    proceed(fresh, "optOptions_1");
+    proceed(fresh, "starButton");
     settle();
-    QCOMPARE(visibleWindows(), QStringList{u"frmStarSignDetails"_s});
-    QCOMPARE(reading.starReading.Sign, u"Leo"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"starReadingScreen"_s});
+    QCOMPARE(reading.starReading.sign, u"Leo"_s);
     QCOMPARE(services.quitCount, 0);
 }
 
@@ -95,8 +95,8 @@ void TestNavigation::closingAWorkingScreenEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("close main") << "main";
-    QTest::newRow("Exit button") << "cmdExit";
-    QTest::newRow("Exit menu") << "mnuExit";
+    QTest::newRow("Exit button") << "exitButton";
+    QTest::newRow("Exit menu") << "exitAction";
     QTest::newRow("close result") << "close";
 }
 
@@ -104,16 +104,16 @@ void TestNavigation::closingAWorkingScreenEndsTheProgram()
 {
     QFETCH(QString, how);
     Navigator navigator(reading, services);
-    FrmMain *main = navigator.showMain();
+    MainScreen *main = navigator.showMain();
     if (how == u"main"_s) {
         main->close();
     } else {
-        proceed(main, "optOptions_1");
+        proceed(main, "starButton");
         QWidget *result = navigator.currentScreen();
-        if (how == u"cmdExit"_s)
-            QTest::mouseClick(child<QPushButton>(result, "cmdExit"), Qt::LeftButton);
-        else if (how == u"mnuExit"_s)
-            child<QAction>(result, "mnuExit")->trigger();
+        if (how == u"exitButton"_s)
+            QTest::mouseClick(child<QPushButton>(result, "exitButton"), Qt::LeftButton);
+        else if (how == u"exitAction"_s)
+            child<QAction>(result, "exitAction")->trigger();
         else
             result->close();
     }
@@ -126,13 +126,13 @@ void TestNavigation::closingAWorkingScreenEndsTheProgram()
 void TestNavigation::printAndAboutOpenModallyAndReturn()
 {
     Navigator navigator(reading, services);
-    proceed(navigator.showMain(), "optOptions_0");
+    proceed(navigator.showMain(), "chineseButton");
     QWidget *result = navigator.currentScreen();
 
-    QTest::mouseClick(child<QPushButton>(result, "cmdPrint"), Qt::LeftButton);
-    auto *report = result->findChild<FrmReport *>();
+    QTest::mouseClick(child<QPushButton>(result, "printButton"), Qt::LeftButton);
+    auto *report = result->findChild<ReportWindow *>();
     QVERIFY(report);
-    QCOMPARE(report->objectName(), u"frmChineseSave"_s);
+    QCOMPARE(report->readingKind(), ReadingKind::Chinese);
     QVERIFY(report->isModal());
     QCOMPARE(report->windowTitle(), u"Zodiquill v"_s + QLatin1StringView(Version));
     QVERIFY(report->isVisible());
@@ -140,19 +140,19 @@ void TestNavigation::printAndAboutOpenModallyAndReturn()
     QVERIFY(services.printedTexts.isEmpty()); // nothing printed until asked
     report->close();
     settle();
-    QVERIFY(!result->findChild<FrmReport *>());
+    QVERIFY(!result->findChild<ReportWindow *>());
     QCOMPARE(navigator.currentScreen(), result);
     QVERIFY(result->isVisible());
 
-    child<QAction>(result, "mnuAbout")->trigger();
-    auto *about = result->findChild<FrmAbout *>();
+    child<QAction>(result, "aboutAction")->trigger();
+    auto *about = result->findChild<AboutWindow *>();
     QVERIFY(about && about->isModal() && about->isVisible());
     const QString caption = u"Zodiquill v"_s + QLatin1StringView(Version);
     QCOMPARE(about->windowTitle(), caption);
-    QCOMPARE(child<QLabel>(about, "Label2")->text(), caption);
+    QCOMPARE(child<QLabel>(about, "programNameLabel")->text(), caption);
     about->close();
     settle();
-    QVERIFY(!result->findChild<FrmAbout *>());
+    QVERIFY(!result->findChild<AboutWindow *>());
     QCOMPARE(services.quitCount, 0);
 }
 
@@ -169,12 +169,12 @@ void TestNavigation::aboutBoxClosesEveryWay()
 {
     QFETCH(QString, how);
     Navigator navigator(reading, services);
-    proceed(navigator.showMain(), "optOptions_1");
+    proceed(navigator.showMain(), "starButton");
     QWidget *result = navigator.currentScreen();
-    QPointer<FrmAbout> about = navigator.showAbout(result);
+    QPointer<AboutWindow> about = navigator.showAbout(result);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     if (how == u"OK"_s)
-        QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(about, "okButton"), Qt::LeftButton);
     else if (how == u"Enter"_s)
         QTest::keyClick(about, Qt::Key_Return);
     else if (how == u"Esc"_s)
@@ -203,14 +203,14 @@ void TestNavigation::everyLinkOpensItsPage_data()
         const char *control;
         QString address;
     } links[] = {
-        {"main", "Label61", home},         {"main", "lblFullBrand", full},
-        {"main", "lblCoBrand", co},        {"result", "Label14", home},
-        {"result", "lblFullBrand", full},  {"result", "lblCoBrand", co},
-        {"result", "mnuOnline", help},     {"result", "mnuVisit", home},
-        {"result", "mnuUpdate", download}, {"result", "mnuMakeMoney", full},
-        {"report", "Label14", home},       {"report", "Label1", home},
-        {"report", "lblFullBrand", full},  {"report", "lblCoBrand", co},
-        {"about", "lblHomePage", home},    {"about", "lblCoBrand", full},
+        {"main", "forumLink", home},          {"main", "fullBrandLink", full},
+        {"main", "coBrandLink", co},          {"result", "forumLink", home},
+        {"result", "fullBrandLink", full},    {"result", "coBrandLink", co},
+        {"result", "onlineHelpAction", help}, {"result", "visitAction", home},
+        {"result", "updateAction", download}, {"result", "makeMoneyAction", full},
+        {"report", "forumLink", home},        {"report", "forumAddressLink", home},
+        {"report", "fullBrandLink", full},    {"report", "coBrandLink", co},
+        {"about", "homePageLink", home},      {"about", "brandingDetailsLink", full},
     };
     for (const auto &l : links)
         QTest::addRow("%s %s", l.screen, l.control) << l.screen << l.control << l.address;
@@ -225,7 +225,7 @@ void TestNavigation::everyLinkOpensItsPage()
     Navigator navigator(reading, services);
     QWidget *window = navigator.showMain();
     if (screen != u"main"_s) {
-        proceed(window, "optOptions_0");
+        proceed(window, "chineseButton");
         window = navigator.currentScreen();
     }
     if (screen == u"report"_s)

@@ -4,7 +4,7 @@
 
 #include "../support/private_cups.h"
 #include "content/fill_reading.h"
-#include "screens/frm_report.h"
+#include "screens/report_window.h"
 #include "shell/print_module_loader.h"
 #include "shell/qt_platform_services.h"
 
@@ -42,8 +42,8 @@ CurrentReading reading(const QString &name, QDate born)
                       QLocale::c().standaloneMonthName(born.month()),
                       QString::number(born.year()),
                       born};
-    FillChineseReading(born, r.chineseReading);
-    FillStarReading(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
+    fillChineseReading(born, r.chineseReading);
+    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
     return r;
 }
 
@@ -252,7 +252,7 @@ private slots:
     void moduleThatCannotLoadIsReported();
 
 private:
-    PrintResult print(QtPlatformServices &services, FrmReport &report);
+    PrintResult print(QtPlatformServices &services, ReportWindow &report);
 
     std::unique_ptr<PrivateCups> cups;
     QTemporaryDir folder;
@@ -290,11 +290,11 @@ void TestPrinting::cleanup()
     cups->run(u"cupsenable"_s, {Desk, Shelf});
 }
 
-PrintResult TestPrinting::print(QtPlatformServices &services, FrmReport &report)
+PrintResult TestPrinting::print(QtPlatformServices &services, ReportWindow &report)
 {
     // The service itself, not the screen's Print: a failure here must come
     // back as a result, not as a message box that waits for a click.
-    return services.print(&report, *report.findChild<QTextEdit *>(u"RTB"_s)->document());
+    return services.print(&report, *report.findChild<QTextEdit *>(u"reportView"_s)->document());
 }
 
 void TestPrinting::onePrintIsOneJobHoldingTheWholeReport_data()
@@ -318,9 +318,9 @@ void TestPrinting::onePrintIsOneJobHoldingTheWholeReport()
 
     CurrentReading r = reading(u"Ada Lovelace"_s, born);
     for (int i = 0; i < longTraits; ++i)
-        r.chineseReading.PositiveTraits += u" You keep going where others stop, line after line."_s;
+        r.chineseReading.positiveTraits += u" You keep going where others stop, line after line."_s;
     QtPlatformServices services;
-    FrmReport report(ReadingKind(kind), r, services);
+    ReportWindow report(ReadingKind(kind), r, services);
 
     const int jobsBefore = cups->jobCount();
     QVERIFY(jobsBefore >= 0);
@@ -329,7 +329,7 @@ void TestPrinting::onePrintIsOneJobHoldingTheWholeReport()
     QVERIFY(result.reason.isEmpty());
     QCOMPARE(cups->jobCount(), jobsBefore + 1);
 
-    const QTextDocument *shown = report.findChild<QTextEdit *>(u"RTB"_s)->document();
+    const QTextDocument *shown = report.findChild<QTextEdit *>(u"reportView"_s)->document();
     verifyPrintedReport(cups->newestJobFile(), *shown, pages);
 }
 
@@ -354,7 +354,7 @@ void TestPrinting::paperFollowsTheLocale()
     QLocale::setDefault(locale);
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    FrmReport report(ReadingKind::Star, r, services);
+    ReportWindow report(ReadingKind::Star, r, services);
     QCOMPARE(print(services, report).outcome, PrintOutcome::Printed);
 
     const PrintedPdf pdf = readPdf(cups->newestJobFile());
@@ -387,7 +387,7 @@ void TestPrinting::refusingQueueFailsWithItsReason()
 
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    FrmReport report(ReadingKind::Chinese, r, services);
+    ReportWindow report(ReadingKind::Chinese, r, services);
     const int jobsBefore = cups->jobCount();
     const PrintResult result = print(services, report);
     QCOMPARE(result.outcome, PrintOutcome::Failed);
@@ -437,7 +437,7 @@ void TestPrinting::withoutDefaultPrinterTheUserChooses()
     const QString file = choice.startsWith(u"file:"_s) ? folder.filePath(choice.mid(5)) : QString();
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    FrmReport report(ReadingKind::Chinese, r, services);
+    ReportWindow report(ReadingKind::Chinese, r, services);
     int asked = 0;
     QWidget *dialogParent = nullptr;
     QPageSize::PageSizeId startPaper = QPageSize::Custom;
@@ -466,7 +466,7 @@ void TestPrinting::withoutDefaultPrinterTheUserChooses()
     QCOMPARE(result.reason, reason.contains(u"%1"_s) ? reason.arg(file) : reason);
     QCOMPARE(cups->jobCount(), jobsBefore + newJobs);
 
-    const QTextDocument *shown = report.findChild<QTextEdit *>(u"RTB"_s)->document();
+    const QTextDocument *shown = report.findChild<QTextEdit *>(u"reportView"_s)->document();
     if (PrintOutcome(outcome) != PrintOutcome::Printed)
         QVERIFY(file.isEmpty() || !QFile::exists(file));
     else if (!file.isEmpty())
@@ -483,7 +483,7 @@ void TestPrinting::withoutSchedulerTheDialogStillOffersAFile()
     const QString file = folder.filePath(u"no-scheduler.pdf"_s);
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    FrmReport report(ReadingKind::Star, r, services);
+    ReportWindow report(ReadingKind::Star, r, services);
     int asked = 0;
     services.replacePrintDialog([&](QPrinter &printer, QWidget *) {
         ++asked;
@@ -492,7 +492,7 @@ void TestPrinting::withoutSchedulerTheDialogStillOffersAFile()
     });
     QCOMPARE(print(services, report).outcome, PrintOutcome::Printed);
     QCOMPARE(asked, 1);
-    verifyPrintedReport(file, *report.findChild<QTextEdit *>(u"RTB"_s)->document(), 1);
+    verifyPrintedReport(file, *report.findChild<QTextEdit *>(u"reportView"_s)->document(), 1);
 }
 
 void TestPrinting::moduleThatCannotLoadIsReported_data()

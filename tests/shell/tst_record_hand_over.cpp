@@ -213,8 +213,8 @@ void TestRecordHandOver::runningProgramTakesTheRecord()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString ann = home.filePath(u"ann.chi"_s);
     const QString bo = home.filePath(u"bo.str"_s);
-    QVERIFY(WriteSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
-    QVERIFY(WriteSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_RUNTIME_DIR"_s, home.filePath(u"runtime"_s));
@@ -233,7 +233,7 @@ void TestRecordHandOver::runningProgramTakesTheRecord()
     QByteArray firstLog;
     QVERIFY(start(first, ann));
     QVERIFY2(waitForLog(first, listening, firstLog), firstLog.constData());
-    QVERIFY(firstLog.contains("showing \"frmChineseSignDetails\""));
+    QVERIFY(firstLog.contains("showing \"chineseReadingScreen\""));
 
     QProcess second;
     QVERIFY(start(second, bo));
@@ -242,7 +242,7 @@ void TestRecordHandOver::runningProgramTakesTheRecord()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(second.readAllStandardError().contains("to the running instance"));
     const QByteArray opening = "opening handed-over record \"" + bo.toUtf8() + "\"";
-    QVERIFY2(waitForLog(first, "showing \"frmStarSignDetails\"", firstLog), firstLog.constData());
+    QVERIFY2(waitForLog(first, "showing \"starReadingScreen\"", firstLog), firstLog.constData());
     QVERIFY2(firstLog.contains(opening), firstLog.constData());
 
     // Killed, it leaves its lock and its socket behind.
@@ -259,8 +259,7 @@ void TestRecordHandOver::runningProgramTakesTheRecord()
     QVERIFY(start(fourth, ann));
     QVERIFY(fourth.waitForFinished(20000));
     QCOMPARE(fourth.exitCode(), 0);
-    QVERIFY2(waitForLog(third, "showing \"frmChineseSignDetails\"", thirdLog),
-             thirdLog.constData());
+    QVERIFY2(waitForLog(third, "showing \"chineseReadingScreen\"", thirdLog), thirdLog.constData());
     third.kill();
     QVERIFY(third.waitForFinished(20000));
 }

@@ -70,7 +70,7 @@ QString settingsPath()
 QString storedText()
 {
     QSettings file(settingsPath(), QSettings::IniFormat);
-    return DecodeText(file.value(updateReminderKey()).toString());
+    return decodeText(file.value(updateReminderKey()).toString());
 }
 
 QByteArray fileHash(const QString &path)
@@ -179,7 +179,7 @@ void TestReminderSettings::everyLocaleStoresADateThatReadsBack()
         for (const QDate date : {QDate(2026, 3, 9), QDate(2027, 12, 31), QDate(1999, 10, 1)}) {
             const QString text = reminderDateText(date, locale);
             if (firstUnstorableCharacter(text) ||
-                readReminderDate(DecodeText(EncodeText(text)), locale) != date)
+                readReminderDate(decodeText(encodeText(text)), locale) != date)
                 failures.append(locale.name() + u": "_s + text);
         }
     }
@@ -203,7 +203,7 @@ void TestReminderSettings::settingsFileSizeLimit()
 
     // A stored value, then comment lines up to the size wanted.
     QByteArray content = "[Settings]\n" + updateReminderKey().section(u'/', 1).toLatin1() + "=" +
-                         EncodeText(u"9 Mar 2026"_s).toLatin1() + "\n";
+                         encodeText(u"9 Mar 2026"_s).toLatin1() + "\n";
     while (content.size() < size) {
         const qsizetype room = size - content.size();
         content += room >= 2 ? ";" + QByteArray(qMin<qsizetype>(room - 2, 78), 'x') + "\n"
@@ -218,7 +218,7 @@ void TestReminderSettings::settingsFileSizeLimit()
     QtPlatformServices services;
     const std::optional<QString> value = services.readSetting(updateReminderKey());
     if (read)
-        QCOMPARE(value, std::optional<QString>(EncodeText(u"9 Mar 2026"_s)));
+        QCOMPARE(value, std::optional<QString>(encodeText(u"9 Mar 2026"_s)));
     else
         QCOMPARE(value, std::nullopt);
     QCOMPARE(services.writeSetting(u"Settings/Probe"_s, u"x"_s), read);

@@ -2,8 +2,8 @@
 #include "../support/widgets.h"
 #include "reports/saved_record.h"
 #include "reports/text_shift.h"
-#include "screens/frm_about.h"
-#include "screens/frm_main.h"
+#include "screens/about_window.h"
+#include "screens/main_screen.h"
 #include "shell/navigator.h"
 #include "shell/qt_platform_services.h"
 #include "shell/start_up.h"
@@ -98,7 +98,7 @@ void TestStartUp::reminder()
     QCOMPARE(key, u"Settings/Gxudwlrq"_s);
     const QDate stored = Today.addDays(storedOffset);
     if (storedOffset != 9999)
-        services.settings.insert(key, EncodeText(shortDateText(stored, locale)));
+        services.settings.insert(key, encodeText(shortDateText(stored, locale)));
 
     UpdateReminder(services, locale);
 
@@ -108,7 +108,7 @@ void TestStartUp::reminder()
                                              "Do you want to check for an update?"_s);
     }
     const bool storesToday = asks || storedOffset == 9999;
-    const QDate nowStored = readShortDate(DecodeText(services.settings.value(key)), locale);
+    const QDate nowStored = readShortDate(decodeText(services.settings.value(key)), locale);
     QCOMPARE(nowStored, storesToday ? Today : stored);
     QCOMPARE(services.openedUrls.size(), asks && answer ? 1 : 0);
     if (asks && answer) {
@@ -121,10 +121,10 @@ void TestStartUp::reminder()
 void TestStartUp::unreadableStoreEndsReminderSilently()
 {
     FakePlatformServices services;
-    services.settings.insert(updateReminderKey(), EncodeText(u"not a date"_s));
+    services.settings.insert(updateReminderKey(), encodeText(u"not a date"_s));
     UpdateReminder(services, QLocale::c());
     QVERIFY(services.questions.isEmpty());
-    QCOMPARE(services.settings.value(updateReminderKey()), EncodeText(u"not a date"_s));
+    QCOMPARE(services.settings.value(updateReminderKey()), encodeText(u"not a date"_s));
 
     FakePlatformServices broken;
     broken.settingsReadable = false;
@@ -159,13 +159,13 @@ void TestStartUp::drawBringsOneOfferToTheFront_data()
 {
     QTest::addColumn<float>("draw");
     QTest::addColumn<QString>("front");
-    QTest::newRow("1") << 0.0f << "lblCoBrand";
-    QTest::newRow("2") << 0.2f << "lblFullBrand";
-    QTest::newRow("3") << 0.35f << "lblCoBrand";
-    QTest::newRow("4") << 0.5f << "lblFullBrand";
-    QTest::newRow("5") << 0.65f << "lblCoBrand";
-    QTest::newRow("6") << 0.85f << "lblFullBrand";
-    QTest::newRow("7 keeps the design") << 0.99f << "lblFullBrand";
+    QTest::newRow("1") << 0.0f << "coBrandLink";
+    QTest::newRow("2") << 0.2f << "fullBrandLink";
+    QTest::newRow("3") << 0.35f << "coBrandLink";
+    QTest::newRow("4") << 0.5f << "fullBrandLink";
+    QTest::newRow("5") << 0.65f << "coBrandLink";
+    QTest::newRow("6") << 0.85f << "fullBrandLink";
+    QTest::newRow("7 keeps the design") << 0.99f << "fullBrandLink";
 }
 
 void TestStartUp::drawBringsOneOfferToTheFront()
@@ -176,12 +176,12 @@ void TestStartUp::drawBringsOneOfferToTheFront()
     CurrentReading reading;
     FakePlatformServices services;
     // Start from the other label in front, so that a draw of 7 shows it keeps the order.
-    FrmMain screen(reading, services);
-    auto *frame = screen.findChild<QWidget *>(u"fraFullBrand"_s);
-    const QPoint centre = screen.findChild<QWidget *>(u"lblFullBrand"_s)->geometry().center();
-    QCOMPARE(frame->childAt(centre)->objectName(), u"lblFullBrand"_s); // the design's order
+    MainScreen screen(reading, services);
+    auto *frame = screen.findChild<QWidget *>(u"promotionBox"_s);
+    const QPoint centre = screen.findChild<QWidget *>(u"fullBrandLink"_s)->geometry().center();
+    QCOMPARE(frame->childAt(centre)->objectName(), u"fullBrandLink"_s); // the design's order
     services.draws.push_back(draw);
-    CoBrand_Randomize(screen, services);
+    putRandomPromotionInFront(screen, services);
     QCOMPARE(frame->childAt(centre)->objectName(), front);
 }
 
@@ -204,7 +204,7 @@ void TestStartUp::reminderComesBeforeTheMainScreen()
     CurrentReading reading;
     FakePlatformServices services;
     services.todayDate = Today;
-    services.settings.insert(updateReminderKey(), EncodeText(shortDateText(Today.addDays(-30))));
+    services.settings.insert(updateReminderKey(), encodeText(shortDateText(Today.addDays(-30))));
     services.yesNoAnswers.push_back(true);
     services.draws.push_back(0.0f);
     QStringList windowsWhenPageOpened{u"not opened"_s};
@@ -216,11 +216,11 @@ void TestStartUp::reminderComesBeforeTheMainScreen()
     QVERIFY(startUp(navigator, services));
     QCOMPARE(services.questions.size(), 1);
     QVERIFY(windowsWhenPageOpened.isEmpty());
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
-    auto *frame = navigator.currentScreen()->findChild<QWidget *>(u"fraFullBrand"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"mainScreen"_s});
+    auto *frame = navigator.currentScreen()->findChild<QWidget *>(u"promotionBox"_s);
     const QPoint centre =
-        navigator.currentScreen()->findChild<QWidget *>(u"lblCoBrand"_s)->geometry().center();
-    QCOMPARE(frame->childAt(centre)->objectName(), u"lblCoBrand"_s);
+        navigator.currentScreen()->findChild<QWidget *>(u"coBrandLink"_s)->geometry().center();
+    QCOMPARE(frame->childAt(centre)->objectName(), u"coBrandLink"_s);
 }
 
 void TestStartUp::lockOfAKilledInstanceDoesNotBlock()
@@ -257,13 +257,12 @@ void TestStartUp::recordGivenAtStartOpens_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("name"); // in the reading once it is computed
 
-    QTest::newRow(".chi") << u"ann.chi"_s << QStringList{} << u"frmChineseSignDetails"_s
-                          << u"Ann"_s;
-    QTest::newRow(".str") << u"ann.str"_s << QStringList{} << u"frmStarSignDetails"_s << u"Ann"_s;
+    QTest::newRow(".chi") << u"ann.chi"_s << QStringList{} << u"chineseReadingScreen"_s << u"Ann"_s;
+    QTest::newRow(".str") << u"ann.str"_s << QStringList{} << u"starReadingScreen"_s << u"Ann"_s;
     QTest::newRow("capital letters")
-        << u"ann.CHI"_s << QStringList{u"Please Check The File."_s} << u"frmMain"_s << u""_s;
+        << u"ann.CHI"_s << QStringList{u"Please Check The File."_s} << u"mainScreen"_s << u""_s;
     QTest::newRow("missing file") << u"gone.chi"_s << QStringList{u"Please Enter Your Name"_s}
-                                  << u"frmMain"_s << u""_s;
+                                  << u"mainScreen"_s << u""_s;
 }
 
 void TestStartUp::recordGivenAtStartOpens()
@@ -276,7 +275,7 @@ void TestStartUp::recordGivenAtStartOpens()
     QVERIFY(records.isValid());
     const QString path = records.filePath(file);
     if (!file.startsWith(u"gone"_s)) {
-        QVERIFY(WriteSavedRecord(path, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}})
+        QVERIFY(writeSavedRecord(path, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}})
                     .ok());
     }
     CurrentReading reading;
@@ -287,9 +286,9 @@ void TestStartUp::recordGivenAtStartOpens()
 
     QCOMPARE(services.messageTexts(), messages);
     QCOMPARE(visibleWindows(), QStringList{screen});
-    QCOMPARE(reading.birthDetails.Name, name);
+    QCOMPARE(reading.birthDetails.name, name);
     if (!name.isEmpty())
-        QCOMPARE(reading.birthDetails.DateOfBirth, QDate(1980, 3, 3));
+        QCOMPARE(reading.birthDetails.dateOfBirth, QDate(1980, 3, 3));
     QVERIFY(services.handedRecords.isEmpty());
 }
 
@@ -328,9 +327,9 @@ void TestStartUp::handedRecordOpensInAFreshMainScreen()
 {
     QVERIFY(records.isValid());
     const QString ann = records.filePath(u"ann.str"_s);
-    QVERIFY(WriteSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
     const QString bo = records.filePath(u"bo.chi"_s);
-    QVERIFY(WriteSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
 
     CurrentReading reading;
     FakePlatformServices services;
@@ -344,21 +343,21 @@ void TestStartUp::handedRecordOpensInAFreshMainScreen()
 
     // Over a main screen with half-typed details: a fresh one opens the record.
     QPointer<QWidget> typedOn = navigator.currentScreen();
-    typedOn->findChild<QLineEdit *>(u"txtName"_s)->setText(u"Half"_s);
+    typedOn->findChild<QLineEdit *>(u"nameEdit"_s)->setText(u"Half"_s);
     services.handedRecordOpener(ann);
-    QCOMPARE(visibleWindows(), QStringList{u"frmStarSignDetails"_s});
-    QCOMPARE(reading.birthDetails.Name, u"Ann"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"starReadingScreen"_s});
+    QCOMPARE(reading.birthDetails.name, u"Ann"_s);
     QTRY_VERIFY(typedOn.isNull());
 
     // Over a result screen.
     services.handedRecordOpener(bo);
-    QCOMPARE(visibleWindows(), QStringList{u"frmChineseSignDetails"_s});
-    QCOMPARE(reading.birthDetails.Name, u"Bo"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"chineseReadingScreen"_s});
+    QCOMPARE(reading.birthDetails.name, u"Bo"_s);
 
     // A record the open command refuses leaves a fresh main screen with the message.
     services.handedRecordOpener(records.filePath(u"notes.txt"_s));
     QCOMPARE(services.messageTexts(), QStringList{u"Please Check The File."_s});
-    QCOMPARE(visibleWindows(), QStringList{u"frmMain"_s});
+    QCOMPARE(visibleWindows(), QStringList{u"mainScreen"_s});
     QVERIFY(services.quitCount == 0);
 }
 
@@ -366,7 +365,7 @@ void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
 {
     QVERIFY(records.isValid());
     const QString ann = records.filePath(u"ann.chi"_s);
-    QVERIFY(WriteSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
 
     CurrentReading reading;
     FakePlatformServices services;
@@ -376,7 +375,7 @@ void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
     QWidget *result = navigator.currentScreen();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QTRY_VERIFY(services.handedRecordOpener);
-    FrmAbout *about = navigator.showAbout(result);
+    AboutWindow *about = navigator.showAbout(result);
     QVERIFY(QApplication::activeModalWidget() == about);
 
     services.handedRecordOpener(ann);

@@ -107,11 +107,11 @@ void TestChineseSign::findsYearOfDate()
     QFETCH(QString, animal);
 
     ChineseReading reading;
-    reading.ElementText = u"untouched"_s;
-    FindChineseSign(date, reading);
-    QCOMPARE(reading.Element, element);
-    QCOMPARE(reading.Animal, animal);
-    QCOMPARE(reading.ElementText, u"untouched"_s);
+    reading.elementText = u"untouched"_s;
+    findChineseSign(date, reading);
+    QCOMPARE(reading.element, element);
+    QCOMPARE(reading.animal, animal);
+    QCOMPARE(reading.elementText, u"untouched"_s);
 }
 
 void TestChineseSign::dateOutsideTableKeepsEarlierValues_data()
@@ -127,40 +127,40 @@ void TestChineseSign::dateOutsideTableKeepsEarlierValues()
     QFETCH(QDate, date);
 
     ChineseReading empty;
-    FindChineseSign(date, empty);
-    QVERIFY(empty.Element.isEmpty());
-    QVERIFY(empty.Animal.isEmpty());
+    findChineseSign(date, empty);
+    QVERIFY(empty.element.isEmpty());
+    QVERIFY(empty.animal.isEmpty());
 
     ChineseReading earlier;
-    earlier.Element = u"Metal"_s;
-    earlier.Animal = u"Monkey"_s;
-    FindChineseSign(date, earlier);
-    QCOMPARE(earlier.Element, u"Metal"_s);
-    QCOMPARE(earlier.Animal, u"Monkey"_s);
+    earlier.element = u"Metal"_s;
+    earlier.animal = u"Monkey"_s;
+    findChineseSign(date, earlier);
+    QCOMPARE(earlier.element, u"Metal"_s);
+    QCOMPARE(earlier.animal, u"Monkey"_s);
 }
 
 void TestChineseSign::everyDayFallsInExactlyOneRow()
 {
-    QCOMPARE(ChineseYearTable.front().StartDate.toDate(), QDate(1900, 1, 1));
-    QCOMPARE(ChineseYearTable.back().EndDate.toDate(), QDate(2101, 1, 28));
+    QCOMPARE(ChineseYearTable.front().startDate.toDate(), QDate(1900, 1, 1));
+    QCOMPARE(ChineseYearTable.back().endDate.toDate(), QDate(2101, 1, 28));
     for (std::size_t i = 1; i < ChineseYearTable.size(); ++i) {
-        const QDate previousEnd = ChineseYearTable[i - 1].EndDate.toDate();
+        const QDate previousEnd = ChineseYearTable[i - 1].endDate.toDate();
         QVERIFY2(previousEnd.isValid(), qPrintable(QString::number(i)));
-        QCOMPARE(previousEnd.addDays(1), ChineseYearTable[i].StartDate.toDate());
+        QCOMPARE(previousEnd.addDays(1), ChineseYearTable[i].startDate.toDate());
     }
 
     for (QDate day(1900, 1, 1); day <= QDate(2101, 1, 28); day = day.addDays(1)) {
         const auto holds = [&](const ChineseYear &y) {
-            return y.StartDate.toDate() <= day && day <= y.EndDate.toDate();
+            return y.startDate.toDate() <= day && day <= y.endDate.toDate();
         };
         const auto count = std::count_if(ChineseYearTable.begin(), ChineseYearTable.end(), holds);
         QVERIFY2(count == 1, qPrintable(day.toString(Qt::ISODate)));
 
         const auto row = std::find_if(ChineseYearTable.begin(), ChineseYearTable.end(), holds);
         ChineseReading reading;
-        FindChineseSign(day, reading);
-        QCOMPARE(reading.Animal, QString(row->Animal));
-        QCOMPARE(reading.Element, QString(row->Element));
+        findChineseSign(day, reading);
+        QCOMPARE(reading.animal, QString(row->animal));
+        QCOMPARE(reading.element, QString(row->element));
     }
 }
 
@@ -174,11 +174,11 @@ void TestChineseSign::rowsFollowBothCycles()
         const int yearOffset = 1899 + int(i) - 1936; // years after 1936
         const int animal = ((yearOffset % 12) + 12) % 12;
         const int element = (((yearOffset < 0 ? yearOffset - 1 : yearOffset) / 2) % 5 + 5) % 5;
-        QCOMPARE(QString(row.Animal), QString(ChineseAnimal[animal]));
-        QCOMPARE(QString(row.Element), QString(ChineseElement[element]));
+        QCOMPARE(QString(row.animal), QString(ChineseAnimal[animal]));
+        QCOMPARE(QString(row.element), QString(ChineseElement[element]));
         if (i > 0) {
-            QCOMPARE(row.StartDate.year, 1936 + yearOffset);
-            const qint64 days = row.StartDate.toDate().daysTo(row.EndDate.toDate()) + 1;
+            QCOMPARE(row.startDate.year, 1936 + yearOffset);
+            const qint64 days = row.startDate.toDate().daysTo(row.endDate.toDate()) + 1;
             QVERIFY2((days >= 353 && days <= 355) || (days >= 383 && days <= 385),
                      qPrintable(QString::number(i)));
         }

@@ -123,8 +123,8 @@ void TestChineseYearIcu::initTestCase()
 
 void TestChineseYearIcu::everyDayAgreesWithIcu()
 {
-    const QDate first = ChineseYearTable.front().StartDate.toDate();
-    const QDate last = ChineseYearTable.back().EndDate.toDate();
+    const QDate first = ChineseYearTable.front().startDate.toDate();
+    const QDate last = ChineseYearTable.back().endDate.toDate();
     QCOMPARE(first, QDate(1900, 1, 1));
 
     QList<QDate> icuNewYears;
@@ -138,12 +138,12 @@ void TestChineseYearIcu::everyDayAgreesWithIcu()
         previous = year;
 
         ChineseReading reading;
-        FindChineseSign(day, reading);
-        const bool agrees = reading.Element == elementOfCycleYear(year.inCycle) &&
-                            reading.Animal == animalOfCycleYear(year.inCycle);
+        findChineseSign(day, reading);
+        const bool agrees = reading.element == elementOfCycleYear(year.inCycle) &&
+                            reading.animal == animalOfCycleYear(year.inCycle);
         if (!agrees && !insideDisagreement(day)) {
             qWarning("%s: table %s %s, ICU %s %s", qPrintable(day.toString(Qt::ISODate)),
-                     qPrintable(reading.Element), qPrintable(reading.Animal),
+                     qPrintable(reading.element), qPrintable(reading.animal),
                      qPrintable(elementOfCycleYear(year.inCycle)),
                      qPrintable(animalOfCycleYear(year.inCycle)));
             ++mismatches;
@@ -157,7 +157,7 @@ void TestChineseYearIcu::everyDayAgreesWithIcu()
     // put back to the table's dates is the list of the table's rows.
     QList<QDate> tableNewYears;
     for (std::size_t i = 1; i < ChineseYearTable.size(); ++i)
-        tableNewYears.append(ChineseYearTable[i].StartDate.toDate());
+        tableNewYears.append(ChineseYearTable[i].startDate.toDate());
     for (const IcuDisagreement &d : IcuDisagreements) {
         const qsizetype at = icuNewYears.indexOf(d.icu);
         QVERIFY2(at >= 0, d.why);
@@ -184,9 +184,9 @@ void TestChineseYearIcu::listedYearsDifferOnlyByTheirNewMoon()
     // The table's row for the year starts on the date listed (row 0 is the
     // tail of the year before) ...
     const auto row = std::find_if(ChineseYearTable.begin() + 1, ChineseYearTable.end(),
-                                  [&](const ChineseYear &y) { return y.StartDate.year == year; });
+                                  [&](const ChineseYear &y) { return y.startDate.year == year; });
     QVERIFY(row != ChineseYearTable.end());
-    QCOMPARE(row->StartDate.toDate(), table);
+    QCOMPARE(row->startDate.toDate(), table);
     // ... one day from ICU's new year, which is where this list says.
     QCOMPARE(std::abs(table.daysTo(icuDate)), 1);
     QVERIFY(icu.yearOf(icuDate).extended != icu.yearOf(icuDate.addDays(-1)).extended);

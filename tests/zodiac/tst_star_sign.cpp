@@ -66,9 +66,9 @@ void TestStarSign::signOfDayAndMonth()
     QFETCH(QString, sign);
 
     StarReading reading;
-    FindStarSign(day, month, reading);
-    QCOMPARE(reading.Sign, sign);
-    QVERIFY(std::find(StarSign.begin(), StarSign.end(), reading.Sign) != StarSign.end());
+    findStarSign(day, month, reading);
+    QCOMPARE(reading.sign, sign);
+    QVERIFY(std::find(StarSign.begin(), StarSign.end(), reading.sign) != StarSign.end());
 }
 
 void TestStarSign::unreadableInputKeepsEarlierSign_data()
@@ -98,13 +98,13 @@ void TestStarSign::unreadableInputKeepsEarlierSign()
     QFETCH(QString, month);
 
     StarReading first;
-    FindStarSign(day, month, first);
-    QVERIFY(first.Sign.isEmpty());
+    findStarSign(day, month, first);
+    QVERIFY(first.sign.isEmpty());
 
     StarReading later;
-    later.Sign = u"Leo"_s;
-    FindStarSign(day, month, later);
-    QCOMPARE(later.Sign, u"Leo"_s);
+    later.sign = u"Leo"_s;
+    findStarSign(day, month, later);
+    QCOMPARE(later.sign, u"Leo"_s);
 }
 
 QTEST_APPLESS_MAIN(TestStarSign)

@@ -373,10 +373,10 @@ struct CalendarDay {
 // One Chinese year: its first and last Gregorian day (both inclusive) and
 // the element and animal of the year.
 struct ChineseYear {
-    CalendarDay StartDate;
-    CalendarDay EndDate;
-    QLatin1StringView Element;
-    QLatin1StringView Animal;
+    CalendarDay startDate;
+    CalendarDay endDate;
+    QLatin1StringView element;
+    QLatin1StringView animal;
 };
 
 )");

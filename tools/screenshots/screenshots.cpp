@@ -6,13 +6,13 @@
 // With --dark the windows are drawn in a dark desktop palette.
 
 #include "content/fill_reading.h"
-#include "screens/frm_about.h"
-#include "screens/frm_chinese_sign_details.h"
-#include "screens/frm_main.h"
-#include "screens/frm_report.h"
-#include "screens/frm_star_sign_details.h"
+#include "screens/about_window.h"
+#include "screens/chinese_reading_screen.h"
+#include "screens/main_screen.h"
 #include "screens/platform_services.h"
 #include "screens/program_style.h"
+#include "screens/report_window.h"
+#include "screens/star_reading_screen.h"
 #include "shell/print_module_loader.h"
 
 #include <QApplication>
@@ -65,8 +65,8 @@ CurrentReading reading(const QString &name, const QString &sex, QDate born)
                       QLocale::c().standaloneMonthName(born.month()),
                       QString::number(born.year()),
                       born};
-    FillChineseReading(born, r.chineseReading);
-    FillStarReading(r.birthDetails.Day, r.birthDetails.Month, r.starReading);
+    fillChineseReading(born, r.chineseReading);
+    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
     return r;
 }
 
@@ -120,33 +120,33 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     CurrentReading empty;
-    FrmMain main(empty, services);
+    MainScreen main(empty, services);
     ok &= save(main, out.filePath(QStringLiteral("main-screen.png")));
 
     CurrentReading chinese =
         reading(QStringLiteral("Ada Lovelace"), QStringLiteral("Female"), QDate(1980, 3, 5));
-    FrmChineseSignDetails chineseScreen(chinese);
+    ChineseReadingScreen chineseScreen(chinese);
     ok &= save(chineseScreen, out.filePath(QStringLiteral("chinese-reading.png")));
 
     CurrentReading star =
         reading(QStringLiteral("Leo Tolstoy"), QStringLiteral("Male"), QDate(1990, 8, 1));
-    FrmStarSignDetails starScreen(star);
+    StarReadingScreen starScreen(star);
     ok &= save(starScreen, out.filePath(QStringLiteral("star-reading.png")));
 
-    FrmReport chineseReport(ReadingKind::Chinese, chinese, services);
+    ReportWindow chineseReport(ReadingKind::Chinese, chinese, services);
     ok &= save(chineseReport, out.filePath(QStringLiteral("chinese-report.png")));
-    FrmReport starReport(ReadingKind::Star, star, services);
+    ReportWindow starReport(ReadingKind::Star, star, services);
     ok &= save(starReport, out.filePath(QStringLiteral("star-report.png")));
-    FrmAbout about;
+    AboutWindow about;
     ok &= save(about, out.filePath(QStringLiteral("about.png")));
 
     if (argc > 2) {
         const QDir pdfs(QString::fromLocal8Bit(argv[2]));
         QDir().mkpath(pdfs.path());
         services.pdfPath = pdfs.filePath(QStringLiteral("chinese-report.pdf"));
-        chineseReport.cmdPrint_Click();
+        chineseReport.print();
         services.pdfPath = pdfs.filePath(QStringLiteral("star-report.pdf"));
-        starReport.cmdPrint_Click();
+        starReport.print();
         std::printf("printed %s\n", qPrintable(pdfs.path()));
     }
 

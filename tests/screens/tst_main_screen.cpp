@@ -1,6 +1,6 @@
 #include "../support/fake_platform_services.h"
 #include "../support/widgets.h"
-#include "screens/frm_main.h"
+#include "screens/main_screen.h"
 #include "zodiquill_version.h"
 
 #include <QClipboard>
@@ -31,18 +31,18 @@ struct Entries {
 };
 
 // A main screen shown the way the user sees it, with handles on its controls.
-struct MainScreen {
+struct MainScreenFixture {
     CurrentReading reading;
     FakePlatformServices services;
-    FrmMain *screen = new FrmMain(reading, services);
+    MainScreen *screen = new MainScreen(reading, services);
 
-    MainScreen()
+    MainScreenFixture()
     {
         screen->show();
         screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen));
     }
-    ~MainScreen() { delete screen; }
+    ~MainScreenFixture() { delete screen; }
 
     template <typename T> T *child(const char *name) const
     {
@@ -51,22 +51,22 @@ struct MainScreen {
 
     void enter(const Entries &e)
     {
-        child<QLineEdit>("txtName")->setText(e.name);
+        child<QLineEdit>("nameEdit")->setText(e.name);
         if (e.sex >= 0)
-            child<QRadioButton>(e.sex == 0 ? "optSex_0" : "optSex_1")->setChecked(true);
+            child<QRadioButton>(e.sex == 0 ? "maleButton" : "femaleButton")->setChecked(true);
         if (e.option >= 0)
-            child<QRadioButton>(e.option == 0 ? "optOptions_0" : "optOptions_1")->setChecked(true);
-        child<QComboBox>("cboDate")->setCurrentText(e.day);
-        child<QComboBox>("cboMonth")->setCurrentText(e.month);
-        child<QComboBox>("cboYear")->setCurrentText(e.year);
+            child<QRadioButton>(e.option == 0 ? "chineseButton" : "starButton")->setChecked(true);
+        child<QComboBox>("dayList")->setCurrentText(e.day);
+        child<QComboBox>("monthList")->setCurrentText(e.month);
+        child<QComboBox>("yearList")->setCurrentText(e.year);
     }
 
-    void pressProceed() { QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton); }
+    void pressProceed() { QTest::mouseClick(child<QPushButton>("proceedButton"), Qt::LeftButton); }
 };
 
 } // namespace
 
-class TestFrmMain : public QObject {
+class TestMainScreen : public QObject {
     Q_OBJECT
 
 private slots:
@@ -83,15 +83,15 @@ private slots:
     void promotionLabelsShareOnePlace();
 };
 
-void TestFrmMain::loadsWithItsDesign()
+void TestMainScreen::loadsWithItsDesign()
 {
-    MainScreen m;
-    QCOMPARE(m.screen->objectName(), u"frmMain"_s);
+    MainScreenFixture m;
+    QCOMPARE(m.screen->objectName(), u"mainScreen"_s);
     QCOMPARE(m.screen->windowTitle(), u"Zodiquill v"_s + QLatin1StringView(Version));
 
-    auto *days = m.child<QComboBox>("cboDate");
-    auto *months = m.child<QComboBox>("cboMonth");
-    auto *years = m.child<QComboBox>("cboYear");
+    auto *days = m.child<QComboBox>("dayList");
+    auto *months = m.child<QComboBox>("monthList");
+    auto *years = m.child<QComboBox>("yearList");
     QCOMPARE(days->count(), 31);
     QCOMPARE(days->itemText(30), u"31"_s);
     QCOMPARE(months->count(), 12);
@@ -105,19 +105,19 @@ void TestFrmMain::loadsWithItsDesign()
     QCOMPARE(days->currentIndex(), 0);
     QCOMPARE(months->currentIndex(), 0);
     QCOMPARE(years->currentText(), u"1936"_s);
-    for (const char *option : {"optSex_0", "optSex_1", "optOptions_0", "optOptions_1"})
+    for (const char *option : {"maleButton", "femaleButton", "chineseButton", "starButton"})
         QVERIFY(!m.child<QRadioButton>(option)->isChecked());
-    QCOMPARE(m.child<QRadioButton>("optSex_0")->text(), u"Male"_s);
-    QCOMPARE(m.child<QRadioButton>("optOptions_1")->text(), u"Star Signs"_s);
-    QCOMPARE(m.child<QPushButton>("cmdProceed")->text(), u"&Proceed"_s);
-    QCOMPARE(m.child<QPushButton>("cmdOpen")->text(), u"&Open Previously Saved Record"_s);
-    QCOMPARE(m.child<QGroupBox>("Frame4")->title(), u"Note: "_s);
-    QVERIFY(m.child<QLineEdit>("txtName")->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), m.child<QLineEdit>("txtName"));
+    QCOMPARE(m.child<QRadioButton>("maleButton")->text(), u"Male"_s);
+    QCOMPARE(m.child<QRadioButton>("starButton")->text(), u"Star Signs"_s);
+    QCOMPARE(m.child<QPushButton>("proceedButton")->text(), u"&Proceed"_s);
+    QCOMPARE(m.child<QPushButton>("openButton")->text(), u"&Open Previously Saved Record"_s);
+    QCOMPARE(m.child<QGroupBox>("noteBox")->title(), u"Note: "_s);
+    QVERIFY(m.child<QLineEdit>("nameEdit")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), m.child<QLineEdit>("nameEdit"));
     QCOMPARE(m.screen->minimumSize(), m.screen->maximumSize());
 }
 
-void TestFrmMain::checksEntriesInOrder_data()
+void TestMainScreen::checksEntriesInOrder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("sex");
@@ -134,17 +134,17 @@ void TestFrmMain::checksEntriesInOrder_data()
                                      << "January"
                                      << "1936"
                                      << "Please Enter Your Name"
-                                     << "txtName";
+                                     << "nameEdit";
     QTest::newRow("name only") << "Ann" << -1 << -1 << "31"
                                << "February"
                                << "1999"
                                << "Please Specify Your Sex"
-                               << "cmdProceed";
+                               << "proceedButton";
     QTest::newRow("no reading") << "Ann" << 1 << -1 << "31"
                                 << "February"
                                 << "1999"
                                 << "Please Select One Option"
-                                << "cmdProceed";
+                                << "proceedButton";
     QTest::newRow("29 Feb 1999") << "Ann" << 1 << 0 << "29"
                                  << "February"
                                  << "1999" << feb << "";
@@ -213,7 +213,7 @@ void TestFrmMain::checksEntriesInOrder_data()
                                    << "";
 }
 
-void TestFrmMain::checksEntriesInOrder()
+void TestMainScreen::checksEntriesInOrder()
 {
     QFETCH(QString, name);
     QFETCH(int, sex);
@@ -224,10 +224,10 @@ void TestFrmMain::checksEntriesInOrder()
     QFETCH(QString, message);
     QFETCH(QString, focus);
 
-    MainScreen m;
-    QSignalSpy accepted(m.screen, &FrmMain::proceedAccepted);
+    MainScreenFixture m;
+    QSignalSpy accepted(m.screen, &MainScreen::proceedAccepted);
     m.enter({name, sex, option, day, month, year});
-    m.child<QComboBox>("cboYear")->setFocus();
+    m.child<QComboBox>("yearList")->setFocus();
     m.pressProceed();
 
     if (message.isEmpty()) {
@@ -238,14 +238,14 @@ void TestFrmMain::checksEntriesInOrder()
     QCOMPARE(m.services.messageTexts(), QStringList{message});
     QCOMPARE(m.services.messages.front().icon, MessageIcon::Information);
     QCOMPARE(accepted.size(), 0);
-    QVERIFY(m.reading.birthDetails.Name.isEmpty());        // nothing stored on refusal
-    QCOMPARE(m.child<QLineEdit>("txtName")->text(), name); // entries kept
+    QVERIFY(m.reading.birthDetails.name.isEmpty());         // nothing stored on refusal
+    QCOMPARE(m.child<QLineEdit>("nameEdit")->text(), name); // entries kept
     // The mouse click moved the focus to Proceed; a date message leaves it there.
-    const QString expectedFocus = focus.isEmpty() ? u"cmdProceed"_s : focus;
+    const QString expectedFocus = focus.isEmpty() ? u"proceedButton"_s : focus;
     QCOMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
 }
 
-void TestFrmMain::proceedStoresBirthDetailsAndReading_data()
+void TestMainScreen::proceedStoresBirthDetailsAndReading_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("day");
@@ -293,7 +293,7 @@ void TestFrmMain::proceedStoresBirthDetailsAndReading_data()
                                       << "Water";
 }
 
-void TestFrmMain::proceedStoresBirthDetailsAndReading()
+void TestMainScreen::proceedStoresBirthDetailsAndReading()
 {
     QFETCH(int, option);
     QFETCH(QString, day);
@@ -303,35 +303,35 @@ void TestFrmMain::proceedStoresBirthDetailsAndReading()
     QFETCH(QString, first);
     QFETCH(QString, second);
 
-    MainScreen m;
-    QSignalSpy accepted(m.screen, &FrmMain::proceedAccepted);
+    MainScreenFixture m;
+    QSignalSpy accepted(m.screen, &MainScreen::proceedAccepted);
     m.enter({u"  Grace Hopper "_s, 1, option, day, month, year});
     m.pressProceed();
 
     QCOMPARE(accepted.size(), 1);
     const BirthDetails &b = m.reading.birthDetails;
-    QCOMPARE(b.Name, u"Grace Hopper"_s);
-    QCOMPARE(b.Sex, u"Female"_s);
-    QCOMPARE(b.Day, day);
-    QCOMPARE(b.Month, month);
-    QCOMPARE(b.Year, year);
-    QCOMPARE(b.DateOfBirth, date);
+    QCOMPARE(b.name, u"Grace Hopper"_s);
+    QCOMPARE(b.sex, u"Female"_s);
+    QCOMPARE(b.day, day);
+    QCOMPARE(b.month, month);
+    QCOMPARE(b.year, year);
+    QCOMPARE(b.dateOfBirth, date);
     if (option == 0) {
         QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind::Chinese);
-        QCOMPARE(m.reading.chineseReading.Element, first);
-        QCOMPARE(m.reading.chineseReading.Animal, second);
-        QVERIFY(!m.reading.chineseReading.PositiveTraits.isEmpty());
-        QVERIFY(!m.reading.chineseReading.ElementText.isEmpty());
-        QVERIFY(m.reading.starReading.Sign.isEmpty());
+        QCOMPARE(m.reading.chineseReading.element, first);
+        QCOMPARE(m.reading.chineseReading.animal, second);
+        QVERIFY(!m.reading.chineseReading.positiveTraits.isEmpty());
+        QVERIFY(!m.reading.chineseReading.elementText.isEmpty());
+        QVERIFY(m.reading.starReading.sign.isEmpty());
     } else {
         QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind::Star);
-        QCOMPARE(m.reading.starReading.Sign, first);
-        QCOMPARE(m.reading.starReading.Element, second);
-        QVERIFY(m.reading.chineseReading.Animal.isEmpty());
+        QCOMPARE(m.reading.starReading.sign, first);
+        QCOMPARE(m.reading.starReading.element, second);
+        QVERIFY(m.reading.chineseReading.animal.isEmpty());
     }
 }
 
-void TestFrmMain::unusualNamesAreStoredTrimmed_data()
+void TestMainScreen::unusualNamesAreStoredTrimmed_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
@@ -343,20 +343,20 @@ void TestFrmMain::unusualNamesAreStoredTrimmed_data()
     QTest::newRow("emoji") << u"Zoë 🌟"_s << u"Zoë 🌟"_s;
 }
 
-void TestFrmMain::unusualNamesAreStoredTrimmed()
+void TestMainScreen::unusualNamesAreStoredTrimmed()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    MainScreen m;
+    MainScreenFixture m;
     m.enter({typed, 0, 1});
     m.pressProceed();
     QVERIFY(m.services.messages.isEmpty());
-    QCOMPARE(m.reading.birthDetails.Name, stored);
-    QCOMPARE(m.reading.birthDetails.Sex, u"Male"_s);
-    QCOMPARE(m.reading.starReading.Sign, u"Capricorn"_s);
+    QCOMPARE(m.reading.birthDetails.name, stored);
+    QCOMPARE(m.reading.birthDetails.sex, u"Male"_s);
+    QCOMPARE(m.reading.starReading.sign, u"Capricorn"_s);
 }
 
-void TestFrmMain::nameBoxTakesNoControlCharacters_data()
+void TestMainScreen::nameBoxTakesNoControlCharacters_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("text");
@@ -375,13 +375,13 @@ void TestFrmMain::nameBoxTakesNoControlCharacters_data()
     }
 }
 
-void TestFrmMain::nameBoxTakesNoControlCharacters()
+void TestMainScreen::nameBoxTakesNoControlCharacters()
 {
     QFETCH(QString, how);
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    MainScreen m;
-    auto *name = m.child<QLineEdit>("txtName");
+    MainScreenFixture m;
+    auto *name = m.child<QLineEdit>("nameEdit");
     name->setFocus();
     if (how == u"pasted") {
         QGuiApplication::clipboard()->setText(text);
@@ -396,53 +396,53 @@ void TestFrmMain::nameBoxTakesNoControlCharacters()
     name->setText(text);
     m.pressProceed();
     QVERIFY(m.services.messages.isEmpty());
-    QCOMPARE(m.reading.birthDetails.Name, shown.trimmed());
+    QCOMPARE(m.reading.birthDetails.name, shown.trimmed());
 }
 
-void TestFrmMain::starReadingKeepsEarlierChineseReading()
+void TestMainScreen::starReadingKeepsEarlierChineseReading()
 {
     CurrentReading reading;
     FakePlatformServices services;
     {
-        FrmMain first(reading, services);
-        first.findChild<QLineEdit *>(u"txtName"_s)->setText(u"Ann"_s);
-        first.findChild<QRadioButton *>(u"optSex_1"_s)->setChecked(true);
-        first.findChild<QRadioButton *>(u"optOptions_0"_s)->setChecked(true);
-        first.findChild<QComboBox *>(u"cboYear"_s)->setCurrentText(u"1980"_s);
-        first.findChild<QComboBox *>(u"cboMonth"_s)->setCurrentText(u"March"_s);
-        first.cmdProceed_Click();
+        MainScreen first(reading, services);
+        first.findChild<QLineEdit *>(u"nameEdit"_s)->setText(u"Ann"_s);
+        first.findChild<QRadioButton *>(u"femaleButton"_s)->setChecked(true);
+        first.findChild<QRadioButton *>(u"chineseButton"_s)->setChecked(true);
+        first.findChild<QComboBox *>(u"yearList"_s)->setCurrentText(u"1980"_s);
+        first.findChild<QComboBox *>(u"monthList"_s)->setCurrentText(u"March"_s);
+        first.proceed();
     }
     const ChineseReading chinese = reading.chineseReading;
-    QCOMPARE(chinese.Animal, u"Monkey"_s);
+    QCOMPARE(chinese.animal, u"Monkey"_s);
     {
-        FrmMain second(reading, services);
-        second.findChild<QLineEdit *>(u"txtName"_s)->setText(u"Bob"_s);
-        second.findChild<QRadioButton *>(u"optSex_0"_s)->setChecked(true);
-        second.findChild<QRadioButton *>(u"optOptions_1"_s)->setChecked(true);
-        second.findChild<QComboBox *>(u"cboMonth"_s)->setCurrentText(u"August"_s);
-        second.cmdProceed_Click();
+        MainScreen second(reading, services);
+        second.findChild<QLineEdit *>(u"nameEdit"_s)->setText(u"Bob"_s);
+        second.findChild<QRadioButton *>(u"maleButton"_s)->setChecked(true);
+        second.findChild<QRadioButton *>(u"starButton"_s)->setChecked(true);
+        second.findChild<QComboBox *>(u"monthList"_s)->setCurrentText(u"August"_s);
+        second.proceed();
     }
-    QCOMPARE(reading.birthDetails.Name, u"Bob"_s);
-    QCOMPARE(reading.starReading.Sign, u"Leo"_s);
-    QCOMPARE(reading.chineseReading.Animal, chinese.Animal);
-    QCOMPARE(reading.chineseReading.Element, chinese.Element);
-    QCOMPARE(reading.chineseReading.PositiveTraits, chinese.PositiveTraits);
+    QCOMPARE(reading.birthDetails.name, u"Bob"_s);
+    QCOMPARE(reading.starReading.sign, u"Leo"_s);
+    QCOMPARE(reading.chineseReading.animal, chinese.animal);
+    QCOMPARE(reading.chineseReading.element, chinese.element);
+    QCOMPARE(reading.chineseReading.positiveTraits, chinese.positiveTraits);
 }
 
-void TestFrmMain::promotionLabelsShareOnePlace()
+void TestMainScreen::promotionLabelsShareOnePlace()
 {
-    MainScreen m;
-    auto *coBrand = m.child<QWidget>("lblCoBrand");
-    auto *fullBrand = m.child<QWidget>("lblFullBrand");
+    MainScreenFixture m;
+    auto *coBrand = m.child<QWidget>("coBrandLink");
+    auto *fullBrand = m.child<QWidget>("fullBrandLink");
     QCOMPARE(coBrand->geometry(), fullBrand->geometry());
     const QPoint centre = fullBrand->geometry().center();
-    auto *frame = m.child<QWidget>("fraFullBrand");
+    auto *frame = m.child<QWidget>("promotionBox");
 
-    m.screen->bringToFront(FrmMain::PromotionLabel::CoBrand);
+    m.screen->bringToFront(MainScreen::PromotionLabel::CoBrand);
     QCOMPARE(frame->childAt(centre), coBrand);
-    QSignalSpy pages(m.screen, &FrmMain::pageRequested);
+    QSignalSpy pages(m.screen, &MainScreen::pageRequested);
     QTest::mouseClick(frame->childAt(centre), Qt::LeftButton);
-    m.screen->bringToFront(FrmMain::PromotionLabel::FullBrand);
+    m.screen->bringToFront(MainScreen::PromotionLabel::FullBrand);
     QCOMPARE(frame->childAt(centre), fullBrand);
     QTest::mouseClick(frame->childAt(centre), Qt::LeftButton);
     QCOMPARE(pages.size(), 2);
@@ -450,5 +450,5 @@ void TestFrmMain::promotionLabelsShareOnePlace()
     QCOMPARE(pages.at(1).front().value<Page>(), Page::FullBrand);
 }
 
-QTEST_MAIN(TestFrmMain)
-#include "tst_frm_main.moc"
+QTEST_MAIN(TestMainScreen)
+#include "tst_main_screen.moc"

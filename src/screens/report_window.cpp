@@ -1,11 +1,11 @@
-#include "frm_report.h"
+#include "report_window.h"
 
 #include "accessibility.h"
 #include "platform_services.h"
 #include "readable_colours.h"
 #include "reports/compose_report.h"
 #include "reports/saved_record.h"
-#include "ui_frm_report.h"
+#include "ui_report_window.h"
 #include "window_conventions.h"
 
 #include <QTextCursor>
@@ -34,47 +34,41 @@ void placeRuns(QTextEdit &view, const QList<ReportRun> &runs)
 
 } // namespace
 
-FrmReport::FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformServices &services,
-                     QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::FrmReport>()), kind(kind), reading(reading),
+ReportWindow::ReportWindow(ReadingKind kind, const CurrentReading &reading,
+                           PlatformServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ReportWindow>()), kind(kind), reading(reading),
       services(services)
 {
     installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
     ui->setupUi(this);
-    putInFront(*ui->lblFullBrand, *ui->lblCoBrand);
-    paintAsPage(*ui->RTB);
+    putInFront(*ui->fullBrandLink, *ui->coBrandLink);
+    paintAsPage(*ui->reportView);
     setModal(true);
-    if (kind == ReadingKind::Chinese) {
-        setObjectName(QStringLiteral("frmChineseSave"));
-    } else {
-        setObjectName(QStringLiteral("frmStarSave"));
-        ui->Label1->setObjectName(QStringLiteral("Label3"));
-    }
 
-    placeRuns(*ui->RTB, kind == ReadingKind::Chinese ? ComposeChineseReport(reading)
-                                                     : ComposeStarReport(reading));
-    ui->RTB->moveCursor(QTextCursor::Start);
+    placeRuns(*ui->reportView, kind == ReadingKind::Chinese ? composeChineseReport(reading)
+                                                            : composeStarReport(reading));
+    ui->reportView->moveCursor(QTextCursor::Start);
 
-    connect(ui->cmdSave, &QPushButton::clicked, this, &FrmReport::cmdSave_Click);
-    connect(ui->cmdPrint, &QPushButton::clicked, this, &FrmReport::cmdPrint_Click);
+    connect(ui->saveButton, &QPushButton::clicked, this, &ReportWindow::saveRecord);
+    connect(ui->printButton, &QPushButton::clicked, this, &ReportWindow::print);
     const auto link = [this](LinkLabel *label, Page page) {
         connect(label, &LinkLabel::clicked, this, [this, page] { emit pageRequested(page); });
     };
-    link(ui->Label14, Page::HomePage);
-    link(ui->Label1, Page::HomePage);
-    link(ui->lblFullBrand, Page::FullBrand);
-    link(ui->lblCoBrand, Page::CoBrand);
+    link(ui->forumLink, Page::HomePage);
+    link(ui->forumAddressLink, Page::HomePage);
+    link(ui->fullBrandLink, Page::FullBrand);
+    link(ui->coBrandLink, Page::CoBrand);
 
     applyWindowConventions(*this);
     // The window opens on the report: Space scrolls it, Enter saves it.
-    ui->RTB->setFocus();
+    ui->reportView->setFocus();
 }
 
-FrmReport::~FrmReport() = default;
+ReportWindow::~ReportWindow() = default;
 
-void FrmReport::cmdSave_Click()
+void ReportWindow::saveRecord()
 {
     const bool chinese = kind == ReadingKind::Chinese;
     FileDialogRequest request;
@@ -88,21 +82,21 @@ void FrmReport::cmdSave_Click()
     const QString path = services.chooseFileToSave(this, request);
     if (path.isEmpty())
         return;
-    const SaveResult result = WriteSavedRecord(path, reading.birthDetails);
+    const SaveResult result = writeSavedRecord(path, reading.birthDetails);
     if (!result.ok())
         services.showMessage(this, MessageIcon::Critical,
                              tr("The record was not saved.\n%1").arg(result.error));
 }
 
-void FrmReport::cmdPrint_Click()
+void ReportWindow::print()
 {
-    QTextCursor cursor = ui->RTB->textCursor();
+    QTextCursor cursor = ui->reportView->textCursor();
     cursor.clearSelection();
-    ui->RTB->setTextCursor(cursor);
+    ui->reportView->setTextCursor(cursor);
 
     // Whether a printer or a dialog is used is the services' business; a
     // cancelled dialog is the user's own choice and needs no word.
-    const PrintResult result = services.print(this, *ui->RTB->document());
+    const PrintResult result = services.print(this, *ui->reportView->document());
     if (result.outcome == PrintOutcome::Failed)
         services.showMessage(this, MessageIcon::Critical,
                              tr("The report was not printed.\n%1").arg(result.reason));

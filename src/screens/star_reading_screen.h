@@ -6,25 +6,25 @@
 #include <memory>
 
 namespace Ui {
-class FrmStarSignDetails;
+class StarReadingScreen;
 }
 
 namespace zodiquill {
 
 // Shows a star-sign reading, with the sign's picture, as it stood when the
 // window was created.
-class FrmStarSignDetails : public ResultScreen {
+class StarReadingScreen : public ResultScreen {
     Q_OBJECT
 
 public:
-    explicit FrmStarSignDetails(const CurrentReading &reading, QWidget *parent = nullptr);
-    ~FrmStarSignDetails() override;
+    explicit StarReadingScreen(const CurrentReading &reading, QWidget *parent = nullptr);
+    ~StarReadingScreen() override;
 
     // The resource path of picture n (1 = Aries ... 12 = Pisces).
     static QString starSignPicture(int position);
 
 private:
-    std::unique_ptr<Ui::FrmStarSignDetails> ui;
+    std::unique_ptr<Ui::StarReadingScreen> ui;
 };
 
 } // namespace zodiquill

@@ -6,21 +6,21 @@
 #include <memory>
 
 namespace Ui {
-class FrmChineseSignDetails;
+class ChineseReadingScreen;
 }
 
 namespace zodiquill {
 
 // Shows a Chinese reading as it stood when the window was created.
-class FrmChineseSignDetails : public ResultScreen {
+class ChineseReadingScreen : public ResultScreen {
     Q_OBJECT
 
 public:
-    explicit FrmChineseSignDetails(const CurrentReading &reading, QWidget *parent = nullptr);
-    ~FrmChineseSignDetails() override;
+    explicit ChineseReadingScreen(const CurrentReading &reading, QWidget *parent = nullptr);
+    ~ChineseReadingScreen() override;
 
 private:
-    std::unique_ptr<Ui::FrmChineseSignDetails> ui;
+    std::unique_ptr<Ui::ChineseReadingScreen> ui;
 };
 
 } // namespace zodiquill

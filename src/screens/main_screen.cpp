@@ -1,11 +1,11 @@
-#include "frm_main.h"
+#include "main_screen.h"
 
 #include "accessibility.h"
 #include "content/fill_reading.h"
 #include "no_control_characters.h"
 #include "platform_services.h"
 #include "reports/saved_record.h"
-#include "ui_frm_main.h"
+#include "ui_main_screen.h"
 #include "window_conventions.h"
 #include "zodiac/vocabulary.h"
 
@@ -34,8 +34,8 @@ constexpr int Day31 = 30;
 
 } // namespace
 
-FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::FrmMain>()), reading(reading), services(services)
+MainScreen::MainScreen(CurrentReading &reading, PlatformServices &services, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainScreen>()), reading(reading), services(services)
 {
     installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
@@ -43,56 +43,57 @@ FrmMain::FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *p
     ui->setupUi(this);
     // A saved record dropped from the file manager opens like Open does.
     setAcceptDrops(true);
-    putInFront(*ui->lblFullBrand, *ui->lblCoBrand);
-    keepPhraseWhole(*ui->Label4, QStringLiteral("MM/DD/YYYY"));
+    putInFront(*ui->fullBrandLink, *ui->coBrandLink);
+    keepPhraseWhole(*ui->dateFormatNote, QStringLiteral("MM/DD/YYYY"));
 
-    optSex = new QButtonGroup(this);
-    optSex->addButton(ui->optSex_0, 0);
-    optSex->addButton(ui->optSex_1, 1);
-    optOptions = new QButtonGroup(this);
-    optOptions->addButton(ui->optOptions_0, 0);
-    optOptions->addButton(ui->optOptions_1, 1);
+    sexGroup = new QButtonGroup(this);
+    sexGroup->addButton(ui->maleButton, 0);
+    sexGroup->addButton(ui->femaleButton, 1);
+    readingKindGroup = new QButtonGroup(this);
+    readingKindGroup->addButton(ui->chineseButton, 0);
+    readingKindGroup->addButton(ui->starButton, 1);
 
     for (int day = 1; day <= 31; ++day)
-        ui->cboDate->addItem(QString::number(day));
+        ui->dayList->addItem(QString::number(day));
     for (QLatin1StringView month : MonthName)
-        ui->cboMonth->addItem(month);
+        ui->monthList->addItem(month);
     for (int year = FirstYear; year <= LastYear; ++year)
-        ui->cboYear->addItem(QString::number(year));
-    ui->cboDate->setCurrentIndex(0);
-    ui->cboMonth->setCurrentIndex(0);
-    ui->cboYear->setCurrentIndex(OpeningYear - FirstYear);
+        ui->yearList->addItem(QString::number(year));
+    ui->dayList->setCurrentIndex(0);
+    ui->monthList->setCurrentIndex(0);
+    ui->yearList->setCurrentIndex(OpeningYear - FirstYear);
 
-    connect(ui->cmdProceed, &QPushButton::clicked, this, &FrmMain::cmdProceed_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &FrmMain::cmdOpen_Click);
+    connect(ui->proceedButton, &QPushButton::clicked, this, &MainScreen::proceed);
+    connect(ui->openButton, &QPushButton::clicked, this, qOverload<>(&MainScreen::openRecord));
     // Proceed is drawn as the default button, so Enter in the name presses it.
-    connect(ui->txtName, &QLineEdit::returnPressed, ui->cmdProceed, &QPushButton::click);
-    letEnterPress({ui->cmdOpen});
-    connect(ui->Label61, &LinkLabel::clicked, this, [this] { emit pageRequested(Page::HomePage); });
-    connect(ui->lblCoBrand, &LinkLabel::clicked, this,
+    connect(ui->nameEdit, &QLineEdit::returnPressed, ui->proceedButton, &QPushButton::click);
+    letEnterPress({ui->openButton});
+    connect(ui->forumLink, &LinkLabel::clicked, this,
+            [this] { emit pageRequested(Page::HomePage); });
+    connect(ui->coBrandLink, &LinkLabel::clicked, this,
             [this] { emit pageRequested(Page::CoBrand); });
-    connect(ui->lblFullBrand, &LinkLabel::clicked, this,
+    connect(ui->fullBrandLink, &LinkLabel::clicked, this,
             [this] { emit pageRequested(Page::FullBrand); });
 
     // A saved record holds one line per text.
-    ui->txtName->setValidator(new NoControlCharacters(ui->txtName));
+    ui->nameEdit->setValidator(new NoControlCharacters(ui->nameEdit));
 
     applyWindowConventions(*this);
     // The links come first in reading order, but typing starts with the name.
-    ui->txtName->setFocus();
+    ui->nameEdit->setFocus();
 }
 
-FrmMain::~FrmMain() = default;
+MainScreen::~MainScreen() = default;
 
-void FrmMain::bringToFront(PromotionLabel label)
+void MainScreen::bringToFront(PromotionLabel label)
 {
     if (label == PromotionLabel::CoBrand)
-        putInFront(*ui->lblCoBrand, *ui->lblFullBrand);
+        putInFront(*ui->coBrandLink, *ui->fullBrandLink);
     else
-        putInFront(*ui->lblFullBrand, *ui->lblCoBrand);
+        putInFront(*ui->fullBrandLink, *ui->coBrandLink);
 }
 
-bool FrmMain::CheckBirthDetails()
+bool MainScreen::birthDetailsAreComplete()
 {
     const auto refuse = [this](const QString &message, QWidget *focus) {
         services.showMessage(this, MessageIcon::Information, message);
@@ -101,18 +102,18 @@ bool FrmMain::CheckBirthDetails()
         return false;
     };
 
-    if (ui->txtName->text().isEmpty())
-        return refuse(tr("Please Enter Your Name"), ui->txtName);
-    if (optSex->checkedId() < 0)
-        return refuse(tr("Please Specify Your Sex"), ui->cmdProceed);
-    if (optOptions->checkedId() < 0)
-        return refuse(tr("Please Select One Option"), ui->cmdProceed);
+    if (ui->nameEdit->text().isEmpty())
+        return refuse(tr("Please Enter Your Name"), ui->nameEdit);
+    if (sexGroup->checkedId() < 0)
+        return refuse(tr("Please Specify Your Sex"), ui->proceedButton);
+    if (readingKindGroup->checkedId() < 0)
+        return refuse(tr("Please Select One Option"), ui->proceedButton);
 
     // A day the month does not have, by list positions (Day29 is the entry "29", April the
     // fourth month). The two messages differ on purpose: only the second has a blank before "!".
-    const bool leapYear = QDate::isLeapYear(ui->cboYear->currentText().toInt());
-    const int month = ui->cboMonth->currentIndex();
-    const int day = ui->cboDate->currentIndex();
+    const bool leapYear = QDate::isLeapYear(ui->yearList->currentText().toInt());
+    const int month = ui->monthList->currentIndex();
+    const int day = ui->dayList->currentIndex();
     if (month == February && (day == Day31 || day == Day30 || (!leapYear && day == Day29)))
         return refuse(tr("Please Enter Correct Date Or Month!"), nullptr);
     constexpr int April = 3, June = 5, September = 8, November = 10;
@@ -122,30 +123,30 @@ bool FrmMain::CheckBirthDetails()
     return true;
 }
 
-void FrmMain::cmdProceed_Click()
+void MainScreen::proceed()
 {
-    if (!CheckBirthDetails())
+    if (!birthDetailsAreComplete())
         return;
 
     BirthDetails &details = reading.birthDetails;
-    details.Name = ui->txtName->text().trimmed();
-    details.Sex = optSex->checkedId() == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
-    details.Day = ui->cboDate->currentText().trimmed();
-    details.Month = ui->cboMonth->currentText().trimmed();
-    details.Year = ui->cboYear->currentText().trimmed();
-    details.DateOfBirth =
-        QDate(details.Year.toInt(), ui->cboMonth->currentIndex() + 1, details.Day.toInt());
+    details.name = ui->nameEdit->text().trimmed();
+    details.sex = sexGroup->checkedId() == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
+    details.day = ui->dayList->currentText().trimmed();
+    details.month = ui->monthList->currentText().trimmed();
+    details.year = ui->yearList->currentText().trimmed();
+    details.dateOfBirth =
+        QDate(details.year.toInt(), ui->monthList->currentIndex() + 1, details.day.toInt());
 
-    if (optOptions->checkedId() == 0) {
-        FillChineseReading(details.DateOfBirth, reading.chineseReading);
+    if (readingKindGroup->checkedId() == 0) {
+        fillChineseReading(details.dateOfBirth, reading.chineseReading);
         emit proceedAccepted(ReadingKind::Chinese);
     } else {
-        FillStarReading(details.Day, details.Month, reading.starReading);
+        fillStarReading(details.day, details.month, reading.starReading);
         emit proceedAccepted(ReadingKind::Star);
     }
 }
 
-void FrmMain::cmdOpen_Click()
+void MainScreen::openRecord()
 {
     FileDialogRequest request;
     request.title = tr("Select the source file");
@@ -158,7 +159,7 @@ void FrmMain::cmdOpen_Click()
     openRecord(path);
 }
 
-std::optional<ReadingKind> FrmMain::recordKind(const QString &path)
+std::optional<ReadingKind> MainScreen::recordKind(const QString &path)
 {
     // The extension alone tells the kind of reading, compared exactly.
     const QString extension = path.right(3);
@@ -169,7 +170,7 @@ std::optional<ReadingKind> FrmMain::recordKind(const QString &path)
     return std::nullopt;
 }
 
-void FrmMain::openRecord(const QString &path)
+void MainScreen::openRecord(const QString &path)
 {
     const std::optional<ReadingKind> kind = recordKind(path);
     if (!kind) {
@@ -177,20 +178,20 @@ void FrmMain::openRecord(const QString &path)
         return;
     }
 
-    const SavedRecordTexts record = ReadSavedRecord(path);
-    ui->txtName->setText(record.name);
-    (record.sex == QLatin1StringView("Male") ? ui->optSex_0 : ui->optSex_1)->setChecked(true);
+    const SavedRecordTexts record = readSavedRecordFile(path);
+    ui->nameEdit->setText(record.name);
+    (record.sex == QLatin1StringView("Male") ? ui->maleButton : ui->femaleButton)->setChecked(true);
     const auto select = [](QComboBox *list, const QString &text) {
         const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0)
             list->setCurrentIndex(index);
     };
-    select(ui->cboDate, record.day);
-    select(ui->cboMonth, record.month);
-    select(ui->cboYear, record.year);
-    (*kind == ReadingKind::Chinese ? ui->optOptions_0 : ui->optOptions_1)->setChecked(true);
+    select(ui->dayList, record.day);
+    select(ui->monthList, record.month);
+    select(ui->yearList, record.year);
+    (*kind == ReadingKind::Chinese ? ui->chineseButton : ui->starButton)->setChecked(true);
 
-    cmdProceed_Click();
+    proceed();
 }
 
 namespace {
@@ -206,7 +207,7 @@ QString draggedFile(const QMimeData *data)
 
 } // namespace
 
-void FrmMain::dragEnterEvent(QDragEnterEvent *event)
+void MainScreen::dragEnterEvent(QDragEnterEvent *event)
 {
     // Only what the open command would take shows the drop cursor.
     const QString path = draggedFile(event->mimeData());
@@ -214,7 +215,7 @@ void FrmMain::dragEnterEvent(QDragEnterEvent *event)
         event->acceptProposedAction();
 }
 
-void FrmMain::dropEvent(QDropEvent *event)
+void MainScreen::dropEvent(QDropEvent *event)
 {
     const QString path = draggedFile(event->mimeData());
     if (path.isEmpty() || !recordKind(path))
@@ -226,7 +227,7 @@ void FrmMain::dropEvent(QDropEvent *event)
         this, [this, path] { openRecord(path); }, Qt::QueuedConnection);
 }
 
-void FrmMain::closeEvent(QCloseEvent *event)
+void MainScreen::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted())

@@ -9,32 +9,34 @@
 #include <memory>
 
 namespace Ui {
-class FrmReport;
+class ReportWindow;
 }
 
 namespace zodiquill {
 
 class PlatformServices;
 
-// The report of a reading (frmChineseSave or frmStarSave): shows it in
+// The report of a Chinese or a star-sign reading: shows it in
 // colour, prints it, and saves the birth details as a record that opens
 // again later. Shown modally over its result screen.
-class FrmReport : public QDialog {
+class ReportWindow : public QDialog {
     Q_OBJECT
 
 public:
-    FrmReport(ReadingKind kind, const CurrentReading &reading, PlatformServices &services,
-              QWidget *parent = nullptr);
-    ~FrmReport() override;
+    ReportWindow(ReadingKind kind, const CurrentReading &reading, PlatformServices &services,
+                 QWidget *parent = nullptr);
+    ~ReportWindow() override;
 
-    void cmdSave_Click();
-    void cmdPrint_Click();
+    ReadingKind readingKind() const { return kind; }
+
+    void saveRecord();
+    void print();
 
 signals:
     void pageRequested(zodiquill::Page page);
 
 private:
-    std::unique_ptr<Ui::FrmReport> ui;
+    std::unique_ptr<Ui::ReportWindow> ui;
     ReadingKind kind;
     const CurrentReading &reading;
     PlatformServices &services;

@@ -7,25 +7,25 @@
 #include <memory>
 
 namespace Ui {
-class FrmAbout;
+class AboutWindow;
 }
 
 namespace zodiquill {
 
 // The about box: fixed in its design, modal over a result screen. OK, Enter,
 // Esc and the close box all close it.
-class FrmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrmAbout(QWidget *parent = nullptr);
-    ~FrmAbout() override;
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
 
 signals:
     void pageRequested(zodiquill::Page page);
 
 private:
-    std::unique_ptr<Ui::FrmAbout> ui;
+    std::unique_ptr<Ui::AboutWindow> ui;
 };
 
 } // namespace zodiquill

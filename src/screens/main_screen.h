@@ -12,7 +12,7 @@
 class QButtonGroup;
 
 namespace Ui {
-class FrmMain;
+class MainScreen;
 }
 
 namespace zodiquill {
@@ -22,18 +22,18 @@ class PlatformServices;
 // The screen on which a reading begins: name, sex, date of birth and the kind
 // of reading. Proceed checks the entries, writes the reading and reports
 // proceedAccepted; the shell then shows the result screen and closes this one.
-class FrmMain : public QWidget {
+class MainScreen : public QWidget {
     Q_OBJECT
 
 public:
-    FrmMain(CurrentReading &reading, PlatformServices &services, QWidget *parent = nullptr);
-    ~FrmMain() override;
+    MainScreen(CurrentReading &reading, PlatformServices &services, QWidget *parent = nullptr);
+    ~MainScreen() override;
 
     enum class PromotionLabel { CoBrand, FullBrand };
     void bringToFront(PromotionLabel label);
 
-    void cmdProceed_Click();
-    void cmdOpen_Click();
+    void proceed();
+    void openRecord();
     // Opens a saved record as Open does once a file is chosen: the extension
     // decides the kind, the record fills the screen, then Proceed runs.
     void openRecord(const QString &path);
@@ -51,11 +51,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    bool CheckBirthDetails();
+    bool birthDetailsAreComplete();
 
-    std::unique_ptr<Ui::FrmMain> ui;
-    QButtonGroup *optSex;
-    QButtonGroup *optOptions;
+    std::unique_ptr<Ui::MainScreen> ui;
+    QButtonGroup *sexGroup;
+    QButtonGroup *readingKindGroup;
     CurrentReading &reading;
     PlatformServices &services;
 };
