@@ -1,7 +1,9 @@
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +15,8 @@ private slots:
     void everyPictureLoadsAtItsSize();
     void everyEmblemIsCentredWithRoomAround_data();
     void everyEmblemIsCentredWithRoomAround();
+    void everyEmblemHasTheSameLineWeight_data();
+    void everyEmblemHasTheSameLineWeight();
 };
 
 namespace {
@@ -36,6 +40,52 @@ QRect coveredRect(const QImage &image)
         }
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QString emblemFile(const char *sign)
+{
+    return u"%1/%2.svg"_s.arg(QStringLiteral(ZODIQUILL_EMBLEM_DIR), QLatin1StringView(sign));
+}
+
+// What sets an emblem's line weight once rendered: the scale on its outer group
+// and the width of every pass drawn from its outlines. Anything inside the
+// outlines that would scale or override a stroke is listed too, so that it
+// shows up as a difference.
+QString lineWeightOf(const QString &svgPath)
+{
+    QFile file(svgPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return u"cannot read "_s + svgPath;
+    QStringList parts;
+    QXmlStreamReader xml(&file);
+    bool inDefs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == "defs"_L1)
+            inDefs = false;
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QString transform = attributes.value("transform"_L1).toString();
+        if (xml.name() == "defs"_L1) {
+            inDefs = true;
+        } else if (inDefs) {
+            if (transform.contains("scale"_L1) || transform.contains("matrix"_L1))
+                parts << u"inner %1"_s.arg(transform);
+            if (attributes.hasAttribute("stroke-width"_L1))
+                parts << u"inner width %1"_s.arg(attributes.value("stroke-width"_L1));
+        } else if (xml.name() == "g"_L1 && transform.contains("scale"_L1)) {
+            // by value, so that "0.95" and "0.950" agree
+            const QString scale = transform.section("scale("_L1, 1).section(')'_L1, 0, 0);
+            parts << u"scale %1"_s.arg(scale.toDouble());
+        } else if (xml.name() == "use"_L1) {
+            parts << u"%1 %2"_s.arg(attributes.value("xlink:href"_L1),
+                                    attributes.value("stroke-width"_L1));
+        }
+    }
+    if (xml.hasError())
+        parts << xml.errorString();
+    return parts.join(", "_L1);
 }
 
 } // namespace
@@ -76,8 +126,7 @@ void TestPictures::everyEmblemIsCentredWithRoomAround_data()
 {
     QTest::addColumn<QString>("svg");
     for (const char *sign : kSigns)
-        QTest::addRow("%s", sign) << u"%1/%2.svg"_s.arg(QStringLiteral(ZODIQUILL_EMBLEM_DIR),
-                                                        QLatin1StringView(sign));
+        QTest::addRow("%s", sign) << emblemFile(sign);
 }
 
 // Each emblem, drawn alone at the picture's size, keeps clear of the edges and
@@ -111,6 +160,22 @@ void TestPictures::everyEmblemIsCentredWithRoomAround()
     QVERIFY2(std::min({left, top, right, bottom}) >= leastMargin, margins.constData());
     QVERIFY2(std::abs(left - right) <= mostUneven, margins.constData());
     QVERIFY2(std::abs(top - bottom) <= mostUneven, margins.constData());
+}
+
+void TestPictures::everyEmblemHasTheSameLineWeight_data()
+{
+    everyEmblemIsCentredWithRoomAround_data();
+}
+
+// Twelve pictures side by side show a thicker or thinner outline at once, so
+// every emblem is sized in its own coordinates and shares one outer scale.
+void TestPictures::everyEmblemHasTheSameLineWeight()
+{
+    QFETCH(QString, svg);
+    const QString reference = lineWeightOf(emblemFile(kSigns[0]));
+    QVERIFY2(reference.contains("scale "_L1) && reference.contains("#lines"_L1),
+             qPrintable(reference));
+    QCOMPARE(lineWeightOf(svg), reference);
 }
 
 QTEST_MAIN(TestPictures)
