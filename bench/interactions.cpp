@@ -11,8 +11,9 @@
 // process (the first with --first), from the click to the new window's paint.
 
 #include "content/fill_reading.h"
+#include "records/open_saved_record.h"
+#include "records/saved_record.h"
 #include "reports/compose_report.h"
-#include "reports/saved_record.h"
 #include "screens/main_screen.h"
 #include "screens/program_style.h"
 #include "screens/report_window.h"
@@ -166,7 +167,7 @@ void BM_ReadSavedRecord(benchmark::State &state)
     }
     SavedRecordTexts texts;
     for (auto _ : state) {
-        texts = readSavedRecordFile(path);
+        texts = openSavedRecord(path).record.value_or(SavedRecord{}).texts;
         benchmark::DoNotOptimize(texts);
     }
     if (texts.name != details.name || texts.year != details.year)

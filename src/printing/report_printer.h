@@ -1,7 +1,8 @@
 #pragma once
 
-#include "screens/platform_services.h"
+#include "printing/print_result.h"
 
+#include <QString>
 #include <QtPlugin>
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "content/fill_reading.h"
 #include "no_control_characters.h"
 #include "platform_services.h"
-#include "reports/saved_record.h"
+#include "records/open_saved_record.h"
 #include "ui_main_screen.h"
 #include "window_conventions.h"
 #include "zodiac/vocabulary.h"
@@ -159,26 +159,19 @@ void MainScreen::openRecord()
     openRecord(path);
 }
 
-std::optional<ReadingKind> MainScreen::recordKind(const QString &path)
-{
-    // The extension alone tells the kind of reading, compared exactly.
-    const QString extension = path.right(3);
-    if (extension == QLatin1StringView("chi"))
-        return ReadingKind::Chinese;
-    if (extension == QLatin1StringView("str"))
-        return ReadingKind::Star;
-    return std::nullopt;
-}
-
 void MainScreen::openRecord(const QString &path)
 {
-    const std::optional<ReadingKind> kind = recordKind(path);
-    if (!kind) {
-        services.showMessage(this, MessageIcon::Critical, tr("Please Check The File."));
+    showRecord(openSavedRecord(path));
+}
+
+void MainScreen::showRecord(const OpenedRecord &opened)
+{
+    if (!opened.record) {
+        services.showMessage(this, MessageIcon::Critical, opened.refusal);
         return;
     }
 
-    const SavedRecordTexts record = readSavedRecordFile(path);
+    const SavedRecordTexts &record = opened.record->texts;
     ui->nameEdit->setText(record.name);
     (record.sex == QLatin1StringView("Male") ? ui->maleButton : ui->femaleButton)->setChecked(true);
     const auto select = [](QComboBox *list, const QString &text) {
@@ -189,7 +182,8 @@ void MainScreen::openRecord(const QString &path)
     select(ui->dayList, record.day);
     select(ui->monthList, record.month);
     select(ui->yearList, record.year);
-    (*kind == ReadingKind::Chinese ? ui->chineseButton : ui->starButton)->setChecked(true);
+    (opened.record->kind == ReadingKind::Chinese ? ui->chineseButton : ui->starButton)
+        ->setChecked(true);
 
     proceed();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "page.h"
-#include "reading_kind.h"
 #include "zodiac/current_reading.h"
+#include "zodiac/reading_kind.h"
 
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class QButtonGroup;
 
@@ -18,6 +17,7 @@ class MainScreen;
 namespace zodiquill {
 
 class PlatformServices;
+struct OpenedRecord;
 
 // The screen on which a reading begins: name, sex, date of birth and the kind
 // of reading. Proceed checks the entries, writes the reading and reports
@@ -34,11 +34,12 @@ public:
 
     void proceed();
     void openRecord();
-    // Opens a saved record as Open does once a file is chosen: the extension
-    // decides the kind, the record fills the screen, then Proceed runs.
+    // Opens a saved record as Open does once a file is chosen (showRecord).
     void openRecord(const QString &path);
-    // The kind of reading a record path opens, by its last three characters.
-    static std::optional<ReadingKind> recordKind(const QString &path);
+    // A record that opened fills the screen, its kind chooses the reading,
+    // then Proceed runs; one that did not is refused with its reason. A text
+    // that is not one of its list's entries leaves that list as it was.
+    void showRecord(const OpenedRecord &opened);
 
 signals:
     void proceedAccepted(zodiquill::ReadingKind kind);

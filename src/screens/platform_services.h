@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/print_result.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -21,14 +23,6 @@ struct FileDialogRequest {
     QStringList filters;
     QString selectedFilter;
     QString defaultSuffix;
-};
-
-// What became of a print: sent to a printer or written to a file, left by the
-// user in the print dialog, or failed, with a reason the user can act on.
-enum class PrintOutcome { Printed, Cancelled, Failed };
-struct PrintResult {
-    PrintOutcome outcome = PrintOutcome::Printed;
-    QString reason;
 };
 
 // Everything that blocks, leaves the process or depends on the world outside:

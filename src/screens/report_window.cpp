@@ -3,8 +3,8 @@
 #include "accessibility.h"
 #include "platform_services.h"
 #include "readable_colours.h"
+#include "records/saved_record.h"
 #include "reports/compose_report.h"
-#include "reports/saved_record.h"
 #include "ui_report_window.h"
 #include "window_conventions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "page.h"
-#include "reading_kind.h"
 #include "zodiac/current_reading.h"
+#include "zodiac/reading_kind.h"
 
 #include <QDialog>
 

@@ -1,5 +1,6 @@
 #include "navigator.h"
 
+#include "records/open_saved_record.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
 #include "screens/main_screen.h"
@@ -90,7 +91,7 @@ void Navigator::openHandedRecord(const QString &path)
     MainScreen *screen = showMain();
     screen->raise();
     screen->activateWindow();
-    screen->openRecord(path);
+    screen->showRecord(openSavedRecord(path));
 }
 
 void Navigator::handOver(QWidget *next)

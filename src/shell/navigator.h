@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/page.h"
-#include "screens/reading_kind.h"
 #include "zodiac/current_reading.h"
+#include "zodiac/reading_kind.h"
 
 #include <QObject>
 #include <QPointer>

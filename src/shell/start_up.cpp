@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "navigator.h"
+#include "records/open_saved_record.h"
 #include "screens/main_screen.h"
 #include "screens/platform_services.h"
 #include "screens/program_style.h"
@@ -91,7 +92,7 @@ bool startUp(Navigator &navigator, PlatformServices &services, const QString &re
     putRandomPromotionInFront(*main, services);
     if (!recordPath.isEmpty()) {
         qCInfo(lcShell) << "opening record" << recordPath;
-        main->openRecord(recordPath);
+        main->showRecord(openSavedRecord(recordPath));
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "update_reminder.h"
 
-#include "reports/text_shift.h"
+#include "records/text_shift.h"
 #include "screens/platform_services.h"
 #include "web_links.h"
 #include "zodiac/short_date.h"

@@ -1,4 +1,4 @@
-// Reads any bytes as a saved record through the reader that readSavedRecordFile
+// Reads any bytes as a saved record through the reader that openSavedRecord
 // runs on the open file, with its real line limit and block size, and checks
 // the result against a plain model of the format. The texts read are then
 // encoded as writeSavedRecord writes them and read again: a record written
@@ -7,8 +7,8 @@
 // the file handling around it has tests of its own.
 
 #include "fuzz_check.h"
-#include "reports/saved_record.h"
-#include "reports/text_shift.h"
+#include "records/saved_record.h"
+#include "records/text_shift.h"
 
 #include <QBuffer>
 

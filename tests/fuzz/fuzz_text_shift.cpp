@@ -4,7 +4,8 @@
 // words or quoted, never raw when it is invisible.
 
 #include "fuzz_check.h"
-#include "reports/text_shift.h"
+#include "records/character_description.h"
+#include "records/text_shift.h"
 
 #include <QChar>
 #include <QList>

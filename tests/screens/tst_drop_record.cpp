@@ -1,5 +1,5 @@
 #include "../support/fake_platform_services.h"
-#include "reports/saved_record.h"
+#include "records/saved_record.h"
 #include "screens/main_screen.h"
 
 #include <QApplication>

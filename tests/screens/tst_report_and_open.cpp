@@ -1,6 +1,7 @@
 #include "../support/fake_platform_services.h"
 #include "../support/files.h"
-#include "reports/saved_record.h"
+#include "records/open_saved_record.h"
+#include "records/saved_record.h"
 #include "screens/main_screen.h"
 #include "screens/report_window.h"
 
@@ -133,7 +134,7 @@ void TestReportAndOpen::saveUsesTheScreensOwnExtension()
     QVERIFY(services.messages.isEmpty());
     // "Cecília" is 7 letters, each line ends CR LF: 7+6+1+5+4 + 10 bytes.
     QCOMPARE(bytesOf(path).size(), 33);
-    QCOMPARE(readSavedRecordFile(path).name, u"Cecília"_s);
+    QCOMPARE(openSavedRecord(path).record->texts.name, u"Cecília"_s);
 }
 
 namespace {

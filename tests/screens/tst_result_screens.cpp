@@ -2,8 +2,8 @@
 #include "content/chinese_sign_description.h"
 #include "content/star_sign_description.h"
 #include "screens/chinese_reading_screen.h"
-#include "screens/reading_kind.h"
 #include "screens/star_reading_screen.h"
+#include "zodiac/reading_kind.h"
 #include "zodiquill_version.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "reports/saved_record.h"
+#include "records/saved_record.h"
 #include "shell/record_hand_over.h"
 
 #include <QDir>

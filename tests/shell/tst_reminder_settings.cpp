@@ -2,7 +2,7 @@
 // temporary XDG_CONFIG_HOME, in many locales, and a settings file far too
 // big to be the program's own.
 
-#include "reports/text_shift.h"
+#include "records/text_shift.h"
 #include "shell/qt_platform_services.h"
 #include "shell/settings_file.h"
 #include "shell/update_reminder.h"

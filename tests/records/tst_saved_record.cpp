@@ -1,6 +1,7 @@
 #include "../support/files.h"
-#include "reports/saved_record.h"
-#include "reports/text_shift.h"
+#include "records/open_saved_record.h"
+#include "records/saved_record.h"
+#include "records/text_shift.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,15 @@ namespace {
 QStringList texts(const SavedRecordTexts &record)
 {
     return {record.name, record.sex, record.day, record.month, record.year};
+}
+
+// The texts of the record at path, as the program opens it.
+QStringList textsAt(const QString &path)
+{
+    const OpenedRecord opened = openSavedRecord(path);
+    if (!opened.record)
+        return {u"refused: "_s + opened.refusal};
+    return texts(opened.record->texts);
 }
 
 BirthDetails details(const QString &name, const QString &sex = u"Female"_s,
@@ -147,7 +157,7 @@ void TestSavedRecord::recordBytes()
     const SaveResult result = writeSavedRecord(file, details);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(bytesOf(file), bytes);
-    QCOMPARE(texts(readSavedRecordFile(file)),
+    QCOMPARE(textsAt(file),
              QStringList({details.name, details.sex, details.day, details.month, details.year}));
 }
 
@@ -186,8 +196,7 @@ void TestSavedRecord::namesRoundTrip()
     QVERIFY2(result.ok(), qPrintable(result.error));
     // One byte per character: the other four lines and the line ends stay as they were.
     QCOMPARE(bytesOf(file).size(), readBack.size() + 29 - 3);
-    QCOMPARE(texts(readSavedRecordFile(file)),
-             QStringList({readBack, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s}));
+    QCOMPARE(textsAt(file), QStringList({readBack, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s}));
 }
 
 void TestSavedRecord::shiftOnTexts()
@@ -503,7 +512,7 @@ void TestSavedRecord::readsLines()
 
     const QString file = path(u"record.chi"_s);
     QVERIFY(writeFile(file, bytes));
-    QCOMPARE(texts(readSavedRecordFile(file)), expected);
+    QCOMPARE(textsAt(file), expected);
 }
 
 void TestSavedRecord::unreadableSourcesGiveEmptyTexts_data()
@@ -532,14 +541,14 @@ void TestSavedRecord::unreadableSourcesGiveEmptyTexts()
     } else if (kind == u"fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
     } else if (kind == u"device") {
-        source = u"/dev/zero"_s;
+        QVERIFY(QFile::link(u"/dev/zero"_s, source));
     }
 
     // A reader that blocked on the pipe would never come back (CTest's
     // time-out ends it); one that read the endless device through would
     // read far more than a record.
     const qint64 readBefore = bytesReadSoFar();
-    QCOMPARE(texts(readSavedRecordFile(source)), fiveEmpty);
+    QCOMPARE(textsAt(source), fiveEmpty);
     const qint64 read = bytesReadSoFar() - readBefore;
     QVERIFY2(read < 4 * 1024 * 1024, qPrintable(u"%1 bytes read"_s.arg(read)));
 }
@@ -571,7 +580,7 @@ void TestSavedRecord::hugeFilesAreReadQuicklyInLittleMemory()
 
     const long memoryBefore = peakMemoryKiB();
     const qint64 readBefore = bytesReadSoFar();
-    QCOMPARE(texts(readSavedRecordFile(file)), expected);
+    QCOMPARE(textsAt(file), expected);
     const qint64 read = bytesReadSoFar() - readBefore;
     QVERIFY2(read < 4 * 1024 * 1024, qPrintable(u"%1 bytes read of 2 GiB"_s.arg(read)));
     QVERIFY2(peakMemoryKiB() - memoryBefore < 32 * 1024,
@@ -579,4 +588,4 @@ void TestSavedRecord::hugeFilesAreReadQuicklyInLittleMemory()
 }
 
 QTEST_APPLESS_MAIN(TestSavedRecord)
-#include "tst_reports_saved_record.moc"
+#include "tst_saved_record.moc"

@@ -1,7 +1,7 @@
 // Saves a record for the given name (Female, 7 March 1990) at the given path
 // and prints the error, if any. Exit code 0 when saved, 1 when not.
 
-#include "reports/saved_record.h"
+#include "records/saved_record.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "saved_record.h"
 
-#include "reports/text_shift.h"
+#include "character_description.h"
+#include "text_shift.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -139,18 +139,6 @@ SaveResult writeSavedRecord(const QString &path, const BirthDetails &details)
     if (!file.commit())
         return failed(file.errorString());
     return {};
-}
-
-SavedRecordTexts readSavedRecordFile(const QString &path)
-{
-    // Only a regular file: opening a FIFO would wait for a writer, and a
-    // device may never end.
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readSavedRecord(file);
 }
 
 SavedRecordTexts readSavedRecord(QIODevice &device)

@@ -30,7 +30,7 @@ struct SaveResult {
     bool ok() const { return status == Status::Saved; }
 };
 
-// The longest line readSavedRecordFile takes, in bytes without its CR LF.
+// The longest line readSavedRecord takes, in bytes without its CR LF.
 inline constexpr qsizetype SavedRecordLineLimit = 64 * 1024;
 
 // The bytes of a record of the five birth-detail texts, each encoded and
@@ -45,13 +45,10 @@ SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content);
 // written over in place. A failure's error names the file.
 SaveResult writeSavedRecord(const QString &path, const BirthDetails &details);
 
-// Reads at most five lines of at most SavedRecordLineLimit bytes each; a
-// line ends at CR LF, the last may end at the end of the file. Lines that are
-// missing give empty texts; so do an over-long line and every line after it.
-// Anything that is not a readable regular file gives five empty texts.
-SavedRecordTexts readSavedRecordFile(const QString &path);
-
-// The same reading from a device open for reading (readSavedRecordFile's own).
+// Reads at most five lines of at most SavedRecordLineLimit bytes each from a
+// device open for reading; a line ends at CR LF, the last may end at the end
+// of the device. Lines that are missing give empty texts; so do an over-long
+// line and every line after it, and all five when the device fails.
 SavedRecordTexts readSavedRecord(QIODevice &device);
 
 } // namespace zodiquill
