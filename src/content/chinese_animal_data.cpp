@@ -13,70 +13,70 @@ namespace {
 
 constexpr FamousPerson kRatPersons[] = {
     {"Scarlett Johansson", 1984, 11, 22},
-    {"Antonio Banderas", 1960, 8, 10},
+    {"Zendaya", 1996, 9, 1},
     {"Mark Zuckerberg", 1984, 5, 14},
     {"Cameron Diaz", 1972, 8, 30},
-    {"Eminem", 1972, 10, 17},
+    {"Haruki Murakami", 1949, 1, 12},
 };
 
 constexpr FamousPerson kOxPersons[] = {
     {"Barack Obama", 1961, 8, 4},
     {"Meryl Streep", 1949, 6, 22},
     {"George Clooney", 1961, 5, 6},
-    {"Jack Nicholson", 1937, 4, 22},
-    {"Dustin Hoffman", 1937, 8, 8},
-    {"Bruce Springsteen", 1949, 9, 23},
-    {"Jane Fonda", 1937, 12, 21},
+    {"Ichiro Suzuki", 1973, 10, 22},
+    {"Simone Biles", 1997, 3, 14},
+    {"Princess Diana", 1961, 7, 1},
+    {"Malala Yousafzai", 1997, 7, 12},
 };
 
 constexpr FamousPerson kTigerPersons[] = {
     {"Leonardo DiCaprio", 1974, 11, 11},
     {"Penelope Cruz", 1974, 4, 28},
-    {"Stevie Wonder", 1950, 5, 13},
     {"Tom Cruise", 1962, 7, 3},
     {"Demi Moore", 1962, 11, 11},
     {"Usain Bolt", 1986, 8, 21},
+    {"Michelle Yeoh", 1962, 8, 6},
 };
 
 constexpr FamousPerson kRabbitPersons[] = {
     {"Angelina Jolie", 1975, 6, 4},
-    {"David Beckham", 1975, 5, 2},
     {"Andy Murray", 1987, 5, 15},
-    {"Brad Pitt", 1963, 12, 18},
-    {"Lionel Messi", 1987, 6, 24},
     {"Kate Winslet", 1975, 10, 5},
+    {"Jet Li", 1963, 4, 26},
+    {"Robin Williams", 1951, 7, 21},
+    {"Michelle Obama", 1964, 1, 17},
 };
 
 constexpr FamousPerson kDragonPersons[] = {
-    {"John Lennon", 1940, 10, 9},
-    {"Cillian Murphy", 1976, 5, 25},
     {"Benedict Cumberbatch", 1976, 7, 19},
+    {"Bruce Lee", 1940, 11, 27},
+    {"Shigeru Miyamoto", 1952, 11, 16},
 };
 
 constexpr FamousPerson kSnakePersons[] = {
     {"Sarah Jessica Parker", 1965, 3, 25},
-    {"Robert Downey Jr.", 1965, 4, 4},
     {"Pierce Brosnan", 1953, 5, 16},
     {"Daniel Radcliffe", 1989, 7, 23},
-    {"Taylor Swift", 1989, 12, 13},
-    {"Kim Basinger", 1953, 12, 8},
+    {"J. K. Rowling", 1965, 7, 31},
+    {"Stephen Hawking", 1942, 1, 8},
+    {"Kei Nishikori", 1989, 12, 29},
 };
 
 constexpr FamousPerson kHorsePersons[] = {
-    {"Paul McCartney", 1942, 6, 18},
     {"Harrison Ford", 1942, 7, 13},
     {"Jackie Chan", 1954, 4, 7},
-    {"Emma Watson", 1990, 4, 15},
     {"Denzel Washington", 1954, 12, 28},
+    {"Jennifer Lawrence", 1990, 8, 15},
+    {"Kim Yuna", 1990, 9, 5},
 };
 
 constexpr FamousPerson kGoatPersons[] = {
-    {"Mick Jagger", 1943, 7, 26},
     {"Robert De Niro", 1943, 8, 17},
     {"Bruce Willis", 1955, 3, 19},
     {"Nicole Kidman", 1967, 6, 20},
     {"Whoopi Goldberg", 1955, 11, 13},
-    {"Keith Richards", 1943, 12, 18},
+    {"Zhang Ziyi", 1979, 2, 9},
+    {"Tim Berners-Lee", 1955, 6, 8},
 };
 
 constexpr FamousPerson kMonkeyPersons[] = {
@@ -84,34 +84,34 @@ constexpr FamousPerson kMonkeyPersons[] = {
     {"Celine Dion", 1968, 3, 30},
     {"Michael Douglas", 1944, 9, 25},
     {"Christina Aguilera", 1980, 12, 18},
-    {"Kim Kardashian", 1980, 10, 21},
-    {"Kylie Minogue", 1968, 5, 28},
+    {"Yao Ming", 1980, 9, 12},
+    {"Martina Navratilova", 1956, 10, 18},
 };
 
 constexpr FamousPerson kRoosterPersons[] = {
-    {"Beyonce", 1981, 9, 4},
     {"Jennifer Lopez", 1969, 7, 24},
     {"Roger Federer", 1981, 8, 8},
-    {"Britney Spears", 1981, 12, 2},
+    {"Tan Dun", 1957, 8, 18},
+    {"Itzhak Perlman", 1945, 8, 31},
 };
 
 constexpr FamousPerson kDogPersons[] = {
     {"Bill Clinton", 1946, 8, 19},
     {"Freddie Mercury", 1946, 9, 5},
-    {"Sylvester Stallone", 1946, 7, 6},
     {"Steven Spielberg", 1946, 12, 18},
     {"Andre Agassi", 1970, 4, 29},
     {"Madonna", 1958, 8, 16},
-    {"Justin Bieber", 1994, 3, 1},
     {"Prince", 1958, 6, 7},
+    {"Yuzuru Hanyu", 1994, 12, 7},
+    {"Neil deGrasse Tyson", 1958, 10, 5},
 };
 
 constexpr FamousPerson kPigPersons[] = {
     {"Elton John", 1947, 3, 25},
     {"Arnold Schwarzenegger", 1947, 7, 30},
     {"Ewan McGregor", 1971, 3, 31},
-    {"Mark Wahlberg", 1971, 6, 5},
-    {"Brian May", 1947, 7, 19},
+    {"Liu Xiang", 1983, 7, 13},
+    {"Emma Thompson", 1959, 4, 15},
 };
 
 constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
@@ -125,9 +125,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yin (positive)",
         .LuckySeason = "Winter",
         .LuckyMonth = "December",
-        .PositiveTraits = "You are considered to be witty and charming people. You are quick to notice an opening and quicker still to act on it, and this sharp eye for opportunity often puts you a step ahead of the crowd. You are thrifty with money and generous with friends, and you keep a careful store of resources for the lean days that others forget to plan for. People enjoy your company because you are lively, sociable and full of clever observations. You adapt easily to new surroundings and can find a way through any difficulty. Hard-working and ambitious, you chase every goal you set with energy and persistence. Your family and friends know you as a loyal ally who guards them with fond care.",
+        .PositiveTraits = "You are considered to be witty and charming people. Legend says the Rat won the great race of the animals by riding on the Ox's back and leaping ahead at the finish, and the same quick thinking is yours. A chance that others overlook rarely slips past you. As the sign that opens the zodiac, you like to be first, and you usually have a plan ready before anybody else has finished talking. Winter is your season, and you prepare for it well: you save steadily, waste nothing and keep something in reserve for the lean months ahead. You can spot a bargain or a fake across a crowded market. Your family can count on your fierce devotion and on your resourcefulness in hard seasons.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You may become greedy. Your wish to gather and keep can turn into hoarding, and you may cling to money or possessions long after they have stopped serving you. You can be restless and anxious, always looking for the next chance, and this leaves you little room to relax and enjoy what you have. Insecurity can turn you critical or sharp-tongued, and your clever remarks can wound people more than you intend. Small slights linger for weeks. Quick gain may tempt you to cut corners or bend the rules. Peace comes more easily to you once you trust others and share freely.",
+        .NegativeTraits = "You may become greedy. The instinct that fills your winter store can go on filling it long after the cupboard is full, and you may find it hard to part with anything. Midnight, the Rat's own hour, often finds you awake and scheming. Because you notice everything, you also notice other people's weak points, and gossip is a temptation you do not always resist. You may also keep a private tally of every favor you are owed. Your eye for advantage can make friends wonder whether you like them or just find them useful. When you feel trapped, you bite back fast and hard.",
         .FamousPersons = kRatPersons,
     },
     {
@@ -140,9 +140,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yin (positive)",
         .LuckySeason = "End of Winter",
         .LuckyMonth = "January",
-        .PositiveTraits = "You are born leaders. You are smart and charming. You work steadily and patiently, and you finish what you start. People rely on you because you are dependable, honest and straightforward, and your word means something. You are not easily swayed by fashion or gossip; you form your own opinions and hold to them with quiet conviction. You have great physical and mental stamina, and you can carry big responsibilities without complaint. In your career you rise through diligence rather than luck, and your methodical approach brings lasting results. You are a devoted family member who values tradition, home and security. Though you may seem reserved at first, you are warm and caring with those you let into your circle. Fairness matters deeply to you, and you will stand up for what is right. Your calm, grounded presence steadies others in hard times, and your patience lets you build something solid that will endure.",
+        .PositiveTraits = "You are born leaders. You are smart and charming. Your leadership is of the quiet kind, though: people follow you because you walk the furrow first and never ask them to carry a load you would not carry yourself. In the old story of the great race, the Ox carried the Rat across the river without complaint, and your kindness is just as modest and just as useful. Like a farmer in late winter waiting for the soil to soften, you prepare carefully, then work with a stamina that outlasts everyone near you. Once you agree to a task, you will see it through to the end. Fashions come and go without moving you, and you judge ideas by whether they work rather than by who suggested them. At home you are a steady provider who mends whatever is broken and keeps the household running smoothly. Beneath your calm manner lies real warmth, and the few friends you admit into your confidence will have your support for a lifetime.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You do not feel comfortable in crowds and may withdraw when a gathering becomes noisy. You can be stubborn to the point of inflexibility, refusing to change your mind even when the facts are against you. Change unsettles you, and an untried method can look suspect to you for its novelty alone. You find it hard to express your feelings, so others may think you cold or aloof. Your temper is slow to rise, like a swell, but it is fierce once it finally breaks. You may also demand too much of yourself and of the people around you.",
+        .NegativeTraits = "You do not feel comfortable in crowds, and small talk with new people tires you out. Once you have chosen a method, you hold to it even when the ground has plainly changed, and arguing with you can feel like pushing a cart uphill. You may take a playful joke too seriously and feel slighted. Feelings are hard for you to put into words, and you may show love through chores and repairs while your partner waits for a kind word. You may also work yourself to exhaustion rather than admit, even to yourself, that a load is too heavy.",
         .FamousPersons = kOxPersons,
     },
     {
@@ -155,9 +155,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yang (Negative)",
         .LuckySeason = "Early Spring",
         .LuckyMonth = "February",
-        .PositiveTraits = "You are born leaders and have an infectious zeal for life. You are brave, energetic and very confident, and you face challenges head on rather than waiting for them to pass. Your enthusiasm lifts the spirits of the people around you, and they are happy to follow where you lead. You are generous and warm-hearted, quick to defend the weak and to fight against injustice. You love adventure and novelty, and a new experience or a voyage always tempts you. Your sense of humor and your sincere, open manner win you many friends. You think big and act boldly, and your courage often brings success where more cautious people hesitate. Honesty comes first with you, and you expect the same from others. When you commit to a cause, you give it everything you have.",
+        .PositiveTraits = "You are born leaders and have an infectious zeal for life. Chinese tradition calls the Tiger the king of the mountain and embroiders its face on children's shoes and caps as a guardian, and protection is your gift too: when someone weaker is bullied, you step in first and ask questions later. Your energy is that of early spring, when the first thunder breaks the winter's cold. Daring and open-handed, you would rather attempt something grand and fall short than never try. Authority does not frighten you, and you will question a powerful person as readily as a friend. Friends love your warmth, your ready laughter and the generous praise you give every honest effort. Give you a cause worth fighting for and you will pour every ounce of strength into it.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You have a very short temper and can flare up over small matters, saying things you later deeply regret. You are impulsive and may rush into decisions without weighing the risks. Your need for excitement can make you restless, and you may abandon projects once the thrill has worn off. You dislike being told what to do and can be rebellious toward authority. At times you are vain or self-centered, and you may expect others to admire you. A pause before you speak would spare you a dozen awkward apologies.",
+        .NegativeTraits = "You have a very short temper, and the roar often comes before the thought. Impatience pushes you to leap at decisions that deserve a night's sleep. You resist rules and resent being managed, even by someone who is right. Pride makes an apology difficult, and you may retreat into a stony silence instead. Your appetite for danger can put money, health or friendships at stake when the thrill of the chase is all you can see. Power struggles attract you, and a friendly rival may become an enemy to be beaten.",
         .FamousPersons = kTigerPersons,
     },
     {
@@ -170,9 +170,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yin (positive)",
         .LuckySeason = "Mid Spring",
         .LuckyMonth = "March",
-        .PositiveTraits = "You are very softhearted people who feel deeply for others and cannot bear to see anyone suffer. You are gentle, kind and considerate, and you prefer harmony to conflict. Your good taste and refined manners make you pleasant company, and you have a natural eye for beauty in art, music and your surroundings. You are tactful and diplomatic, able to smooth over disagreements with a few well-chosen words. You think carefully before acting, and your caution protects you from many mistakes. You are a loyal friend and a devoted partner who makes a home feel warm and welcoming. People trust you with their secrets because you are discreet. Your quiet intelligence and good judgment often lead you to success in business and in life.",
+        .PositiveTraits = "You are very softhearted people, and you handle every person and every creature with care. In Chinese legend a rabbit lives on the moon, patiently pounding herbs for a medicine of long life, and your kindness has that same quiet, healing patience. You belong to mid spring, the time of blossoms and soft rain, and your manners are equally soft. Your taste in art is quiet and refined. Quiet gardens and old books restore you. Tact is one of your best gifts: you can deliver bad news so gently that the listener thanks you for it. A wise rabbit, the proverb says, keeps three burrows, and you plan ahead, so a setback seldom catches you unprepared. A keen observer of people, you notice the guest left out and quietly bring them in.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You are dependent on others. You look to friends and family for support and may struggle to make important decisions on your own. You avoid confrontation at almost any cost, so problems can grow while you hope they will go away. You are easily hurt, and a careless word may stay with you for days. Your caution can become timidity, causing you to miss chances that require a bold step. You can also be moody and withdrawn when life becomes too hectic. At times you put your own comfort ahead of the needs of others. Building self-reliance will help you greatly.",
+        .NegativeTraits = "You are dependent on others. Before an important choice you may ask five friends for their advice and then still wait for someone else to decide. Open confrontation frightens you, so you may agree to things you do not want, or slip away quietly rather than say no, while an unspoken problem grows larger. Your refined taste can make you a little snobbish about people whose manners are rougher than yours, and you may keep them at bay. The caution that protects you can also become timidity, and some good chances pass by while you are still checking the exits.",
         .FamousPersons = kRabbitPersons,
     },
     {
@@ -185,9 +185,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yang (Negative)",
         .LuckySeason = "End of Spring",
         .LuckyMonth = "April",
-        .PositiveTraits = "You are a very powerful sign and carry a natural air of authority wherever you go. You are confident, ambitious and full of vitality, and you set yourself high goals that you usually reach. Your intelligence and imagination allow you to see possibilities that others miss, and you chase them with a bold and fearless heart. People are naturally drawn to your charisma and your bold, generous spirit. Those who work with you follow you gladly, inspired by your loyalty and enthusiasm. You are honest and direct, and you dislike pretense and hypocrisy. Luck often seems to follow you, but your success also comes from hard work and determination. You are passionate about what you believe in and will defend it with courage. You enjoy challenges and thrive under pressure. Your energy is contagious, and your presence can lift an entire room.",
+        .PositiveTraits = "You are a very powerful sign, the only creature of the twelve that comes from legend rather than from the farm or the forest. For centuries the dragon was the emblem of emperors and the bringer of spring rain, and people born in its year are believed to carry unusual luck. Large goals attract you, and small, safe ones bore you. Your imagination works on a grand scale, so you can picture a whole enterprise before the first stone is laid. You are frank in speech and open in your dealings, with no patience for intrigue. When friends are in need, you give generously and keep no accounts. In festival dances the dragon chases a flaming pearl; you chase your dreams with equal zest. Your vitality seldom fades, and in a crisis you take charge without waiting to be asked. Others may envy your good fortune without seeing how hard you work.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You may be considered to talk too much and to dominate conversations, leaving little room for others to be heard. You can be arrogant and proud, certain your way is the best way. When people disagree with you, you may grow impatient or dismissive. Your high standards can make you demanding and hard to please, both with yourself and with others. You are sometimes reckless, acting on impulse without considering the consequences. Your temper, when it flares, can be fierce and intimidating. You may also crave attention and admiration, and feel hurt when you do not receive it. Because you are so self-assured, you find it hard to admit mistakes or seek help. A measure of modesty would make your leadership stronger, and far kinder too.",
+        .NegativeTraits = "You may be considered to talk too much, especially when a subject excites you and you forget that a conversation has two sides. Pride is the dragon's traditional fault: you expect admiration, and you may feel wounded when it does not arrive. Your standards are so high that your colleagues feel they can never quite satisfy you. Impatience can make you brush aside careful objections that would have saved you trouble. You dislike taking advice, and you may treat a suggestion as a challenge to your authority. When things go wrong, your first instinct may be to look for someone else to blame. When a project outgrows its budget, you may push on regardless, sure it will end well. Routine tasks tire you, and you may show it too plainly.",
         .FamousPersons = kDragonPersons,
     },
     {
@@ -200,9 +200,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yin (Positive Energy)",
         .LuckySeason = "Early Summer",
         .LuckyMonth = "May",
-        .PositiveTraits = "You are usually very popular with people. You are wise, intuitive and reflective, and you often understand situations long before others do. You have an elegant, composed manner that draws admiration, and you carry yourself with quiet confidence. You are a careful planner who thinks through every step before taking action. Your intelligence and keen judgment make you excellent at solving problems and managing money. You enjoy the finer things in life, including art, music, literature and good conversation. A crisis finds you composed and clear-headed while everyone else panics. Although you may keep your feelings private, you are loyal and generous to those you love. Your mysterious charm and sharp mind leave a lasting impression on everyone you meet.",
+        .PositiveTraits = "You are usually very popular with people. Your charm is quiet rather than loud: you listen closely, speak with care and remember what others tell you. The Snake is the sign of wisdom, and your understanding often runs deeper than your words reveal. You sense hidden motives quickly, so flattery and tricks seldom work on you. Your clothes, your home and your words all show a natural elegance. Like the snake that sheds its skin, you can leave a former life behind and begin again with fresh strength when life demands it. Your pace is that of an early summer afternoon: warm, unhurried and watchful. The Snake is sometimes known as the little dragon, and you share its quiet, patient power. When a problem calls for strategy, not force, you are the one to ask.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You may be too lazy in nature. You prefer comfort and ease, and you may put off tasks that do not interest you. Secretive and wary by habit, you are reluctant to trust others or to reveal your true intentions. When you feel wronged, you may hold a grudge for a long time and wait patiently for a chance to even the score. Your possessiveness can strain relationships, as you may become jealous if you feel neglected. You sometimes judge others too quickly and harshly. You also tend to keep your worries to yourself, which can leave you feeling isolated. Opening up to people you trust will bring you closer to them and ease your mind.",
+        .NegativeTraits = "You may be too lazy in nature. Like a snake basking on a warm stone, you can spend a long afternoon doing nothing in particular, and chores that bore you may wait for weeks. You keep your plans hidden, sometimes even from the people who need to know them, and secrecy can become a habit. Early mornings and brisk exercise hold very little appeal for you. Your charm is a powerful tool, and you may be tempted to use it to steer people without their noticing. You rarely forget an injury: you may wait calmly, sometimes for years, for a moment to settle the account. You may be sparing with praise, even toward those who have earned it.",
         .FamousPersons = kSnakePersons,
     },
     {
@@ -215,9 +215,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yang (Negative)",
         .LuckySeason = "Mid Summer",
         .LuckyMonth = "June",
-        .PositiveTraits = "You have commanding presence amongst people. You are energetic, cheerful and independent, and you love freedom more than almost anything. Your quick wit and lively conversation make you popular in any gathering. You are hard-working and practical, able to handle many tasks at once with speed and skill. You love travel, sports and adventure, and you are always eager to explore new places and ideas. Frank and open, you say what you think plainly and without hidden motives. Your enthusiasm is infectious, and you can motivate others to join your projects. You are talented with money and good at seizing opportunities whenever they arise. You are warm-hearted and generous, and you make friends easily wherever you go. Your spirit and drive will carry you far.",
+        .PositiveTraits = "You have commanding presence amongst people. When you walk into a gathering, heads turn, and people look to you to set the pace. You read a crowd in a moment. The Horse belongs to midsummer and to noon, the brightest hour of the day, and your energy burns at the same full strength. 'Success on the horse's arrival' is a Chinese wish for a quick victory, and you do tend to win quickly whenever you set out with conviction. Open country calls to you: travel, sport and the freedom to choose your own road matter more to you than comfort or status. You speak plainly, and people like knowing that your friendliness hides no agendas. From an early age you prefer to stand on your own feet. Friends remember the long rides and late-night talks they shared with you.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You feel inferior in your group at times and you may hide this doubt behind a show of confidence. You are impatient and can lose interest quickly when things move too slowly. You may start many new projects and finish few. Your love of freedom can make you restless in relationships, and you may avoid commitment. You can be hot-headed and blunt, hurting others without meaning to. With more persistence and tact, your great energy could turn into a lasting achievement.",
+        .NegativeTraits = "You feel inferior in your group at moments nobody would guess, and your brilliant public manner can be a way of hiding that doubt. Patience is not your strength: a slow meeting or careful plan can make you fidget. Freedom matters so much to you that commitment may feel like a harness, and partners can be left unsure where they stand. Your frankness sometimes turns into bluntness. When a new adventure calls, you may change course overnight and leave others to adjust.",
         .FamousPersons = kHorsePersons,
     },
     {
@@ -230,9 +230,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yin (Positive)",
         .LuckySeason = "End of Summer",
         .LuckyMonth = "July",
-        .PositiveTraits = "You have a charming personality. Gentle, kind and sympathetic, you put people at ease the moment you walk in. A rich imagination and a strong artistic sense often let you excel in music, painting, writing or design. Beauty in all its forms appeals to you, and you like to surround yourself with comfort and elegance. Calm and peaceful by nature, you prefer cooperation to competition. Gentle music restores you. Your compassion makes you a wonderful friend who listens without judging. You are generous with your time and your possessions, always ready to help anyone in need. Sincere and well-mannered, you win many admirers with your politeness. Though you are quiet, you have an inner strength that helps you endure hardship. Your creativity and warmth make the world around you a softer place.",
+        .PositiveTraits = "You have a charming personality. Gentleness is your strongest quality, and people relax in your company without quite knowing why. You see beauty where others see only the ordinary, and many people born in the Goat year find their calling in art, music or crafts. In Chinese art, three goats together wish a household good fortune and peace for the new year, and your presence brings a home the same quiet blessing. The Goat is a creature of the flock, and you thrive in a close, peaceful circle where everyone helps one another. Competition for its own sake holds little interest for you; you would rather share the harvest than win a prize. Any friend in distress will find you a patient and tender listener. Beneath your mild manner lies a stubborn strength that helps you endure harsh seasons.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You are always complaining about everything. You may dwell on small problems until they seem much larger than they are. You can be pessimistic and prone to worry, expecting the worst even when things are going well. You are often indecisive and rely on others to make choices for you. Your sensitivity can make you moody, and you may sulk when you feel unappreciated. You sometimes lack discipline with money and with time. Trusting your own judgment, and your own taste, is the surest cure for this.",
+        .NegativeTraits = "You are always complaining about everything. So it can seem to a friend who hears about the drafty room, the delayed train and the rude waiter in one evening. Worry tints your view of the future, and you may expect a storm under a clear sky. Timetables mean little to you, and friends may wait at the theater while you finish one more sketch. Money slips through your fingers when something beautiful catches your eye. If you feel ignored, you may withdraw and sulk rather than ask for what you need.",
         .FamousPersons = kGoatPersons,
     },
     {
@@ -245,9 +245,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yang (Negative)",
         .LuckySeason = "Early Autumn",
         .LuckyMonth = "August",
-        .PositiveTraits = "You love having a ball of a time. You are lively, playful and full of fun, and your good humor brightens every room you enter. You are clever and quick-witted, with a mind that jumps easily from one idea to the next. Curiosity keeps you exploring new places, books and things every day.",
-        .PositiveTraitsContinued = "You may be a showoff and the center of attraction. Friends seek you out often, since your performance is always full of warmth and wit. You are inventive and resourceful, able to find a clever solution when others are stuck. You adapt quickly to change and can turn an unexpected setback into an opportunity. You are a gifted problem solver who enjoys puzzles, games and challenges of every kind. Your memory is excellent, and you absorb information with remarkable speed. You are confident in your talents and are not afraid to take on difficult tasks. Your versatility means you can succeed in many different fields. With your enthusiasm and ingenuity, you can accomplish almost anything you set your mind to.",
-        .NegativeTraits = "You are never serious about issues. You may joke your way through situations that call for careful thinking, and others may think you unreliable. You can be vain and a little too satisfied with your own cleverness. Restlessness keeps you from staying with one task or one plan for long. At times you may manipulate people or bend the truth to get your way. People trust you more deeply, and longer, when you are focused and sincere.",
+        .PositiveTraits = "You love having a ball of a time. Fun follows you wherever you go, and your mischief is almost always good-natured. Your patron might well be the Monkey King of the old Chinese novel, who outwitted gods and demons with his tricks, and who could change into seventy-two different shapes.",
+        .PositiveTraitsContinued = "You may be a showoff and the center of attraction. Yet your audience seldom minds, because your stories are genuinely funny and you play your tricks with a wink rather than with malice. Your mind is the quickest in the zodiac: you solve a puzzle while others are still reading the question. New gadgets, games and skills come easily to you, and you learn by taking things apart to see how they work. When a plan fails, you improvise another one within minutes. In early autumn, when orchards hang heavy with ripe fruit, you feel most alive. Young and old alike enjoy your company and your endless flood of ideas. A problem that nobody else can crack is, to you, simply a game, and you will very probably win it.",
+        .NegativeTraits = "You are never serious about issues. A joke can slip out at the very moment a friend needs sympathy, and you may laugh off a warning. Cleverness tempts you to take shortcuts that others would avoid. You can be vain about your wits and scornful of slow minds. A small deception may seem harmless to you when it makes a story better or a deal sweeter. Like the Monkey King, you sometimes need a hard lesson before you accept any limit.",
         .FamousPersons = kMonkeyPersons,
     },
     {
@@ -260,9 +260,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yin (Positive)",
         .LuckySeason = "Mid Autumn",
         .LuckyMonth = "September",
-        .PositiveTraits = "You are a good decision maker and hard worker. Observant and precise, you are well-organized, and little escapes your eye. Honesty makes you candid: you say what you mean without hesitation. Pride shows in your appearance and in the quality of your work. When your family or friends are threatened, you defend them without a second thought. Confidence and quick judgment make you a natural spokesperson for others. Punctual and reliable, you keep your promises. Early mornings suit you, and your best work is done before sunrise. There is an entertaining side to you as well, and company brings it out. Your high standards and determination lead you to success in the field you choose.",
+        .PositiveTraits = "You are a good decision maker and hard worker. An old Chinese saying credits the rooster with five virtues: the crown of a scholar, the spurs of a soldier, the courage to fight, the kindness to share food and the faithfulness to crow at dawn without fail. You can claim all five. Your eye for detail is acute, and you notice the missing comma or the crooked picture at once. You are punctual and well prepared, and an untidy plan offends you. In discussion you are candid, never hiding your opinion. You take pride in your appearance, and your style is usually sharp and memorable. Your orderly mind belongs to mid autumn, when farmers weigh the harvest and settle the year's accounts.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You are very impractical and only proud. Your pride can make you boastful, and you may exaggerate your own achievements. You can be critical and fussy, pointing out the faults of others in a way that seems harsh. You find it hard to accept criticism yourself and may become defensive. At times you dream up grand plans that have very little chance of working. A little modesty and patience would make you far easier to work and live with.",
+        .NegativeTraits = "You are very impractical and only proud. The two faults feed each other: because you care so much about how things look, you may spend hours polishing the cover of a report that nobody will read, or choose a handsome plan over a plain one that works. Your frankness can turn into criticism that stings. You crow loudly about successes and find it painful to admit a mistake. Unasked-for advice may drive away the people you meant to help.",
         .FamousPersons = kRoosterPersons,
     },
     {
@@ -275,9 +275,9 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yang (Negative)",
         .LuckySeason = "Winter",
         .LuckyMonth = "October",
-        .PositiveTraits = "You are a trustworthy and faithful person. Through good times and bad, you stand by your friends and family. Justice and duty matter to you, and you cannot ignore unfairness when you see it. Honest, sincere and dependable, you are trusted with secrets and responsibilities. As a good listener, you offer thoughtful and sensible advice. Old friendships mean the world to you, and you keep them alive for years. You work hard and do not seek the spotlight, preferring to let your actions speak. Anyone in trouble can count on your generosity and kindness. Intelligence and common sense help you solve problems in a practical way. When it matters you are brave, and you protect the people you love. Your devotion makes you a treasured friend.",
+        .PositiveTraits = "You are a trustworthy and faithful person. The Chinese say that a dog never turns away from a poor home, and your loyalty has the same quality: it does not depend on anyone's wealth, rank or success. You stand guard over the people you love, and strangers who mean them harm will find you alert and fearless. Justice is dear to your heart. Where you see an injustice, at work, in your street or in the wider world, you feel bound to act, and you often champion people who cannot speak for themselves. You never flatter, so your praise, when it comes, is worth having. You do not boast about your deeds. Your advice is plain, honest and sensible. Friendships you made as a child may still be among your closest, for you tend them with care.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You do not trust anyone. You are wary of strangers and may take a long time to welcome new people into your life. You can be anxious and pessimistic, expecting trouble before it arrives. When you feel that something is unjust, you may become stubborn and sharp-tongued. You can be critical of others and quick to point out their faults. Your worries may keep you from enjoying the present moment. Giving people the benefit of the doubt now and then brings you a happiness and a peace you rarely expect.",
+        .NegativeTraits = "You do not trust anyone. Until people have proven themselves, you keep them at arm's length, and the test can take years. A watchdog barks at every sound at midnight, and your mind can be just as restless, imagining troubles that never come. Loyalty can blind you, and you may defend a friend's mistakes long after others have seen them. When you see unfairness, your sharp tongue can make a quarrel worse rather than better. You may also see people in black and white, with no room for shades of gray.",
         .FamousPersons = kDogPersons,
     },
     {
@@ -290,19 +290,19 @@ constexpr std::array<ChineseAnimalRecord, 12> kAnimals{{
         .Energy = "Yin (Positive)",
         .LuckySeason = "Early Winter",
         .LuckyMonth = "October",
-        .PositiveTraits = "You are intelligent and love challenges. You are honest, sincere and kind-hearted, and you treat everyone with tolerance and respect. You work hard and enjoy the rewards of your effort, and you have a good head for business. You are generous and hospitable, always happy to share what you have with family and friends. You have a calm, easy-going nature and rarely hold grudges. A long meal with friends is your idea of heaven. Your optimism and sense of humor help you through difficult times. Genuine relationships matter more to you than appearances. People find you warm, trustworthy and pleasant to be around.",
+        .PositiveTraits = "You are intelligent and love challenges. The Pig comes last in the zodiac, and people born under it are said to gather up the blessings of the entire cycle: plenty, good humor, patience and a generous heart. Honest to the point of innocence, you take people at their word. Hospitality is one of your great pleasures; your door stays open, and no guest leaves without a warm welcome. You forgive readily and rarely hold a grudge. When good fortune comes your way, you gladly share the rewards with family, friends and neighbors. Your warm and homely nature belongs to early winter, when families gather by the fire.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You may be too materialistic. You love comfort, good food and fine possessions, and you may spend far more than you should. You can be naive and too trusting, which leaves you open to being taken advantage of. Self-indulgence can crowd out discipline, and a budget rarely survives the first treat. Provoked often enough, you turn stubborn and short-tempered. Moderation and a little caution keep your life in balance.",
+        .NegativeTraits = "You may be too materialistic. A beautiful coat or a new gadget can take money meant for something more urgent. Your trust in others can be naive, and any smooth talker may find you an easy target. When you feel low, a shopping trip may be your first comfort, and your cupboards fill faster than your savings. You may take on other people's debts and troubles as your own and end up carrying more than your fair share.",
         .FamousPersons = kPigPersons,
     },
 }};
 
 constexpr std::array<ElementParagraph, 5> kElements{{
-    {"Metal", "You are very focused and confident. You are determined and disciplined, and you pursue your goals with a strong will. You are self-reliant and you value order, loyalty and justice. You can be rigid and inflexible at times, so try hard to listen to others. Your courage and persistence help you succeed."},
-    {"Water", "You have the fluidity of water and can adapt yourself to almost any situation. You are intuitive, sensitive and persuasive, and you understand people easily. You communicate well and can influence others with gentle words. You may be too passive or too easily swayed at times. Your flexibility and insight are your greatest strengths."},
-    {"Wood", "You are very confident about yourself. You are generous, cooperative and full of ideas, and you enjoy working with others toward a shared goal. You have very high moral standards and a strong sense of fairness. You love growth and progress, and you are always looking for ways to improve yourself and your surroundings. You may take on more work than you can handle. Your warmth and vision help you to succeed in many areas of life."},
-    {"Fire", "You have an impulsive nature. You are passionate, dynamic and adventurous, and you love excitement and action. You are warm, open and big-hearted. You are a natural leader who draws people with your energy and enthusiasm. You can be impatient and quick-tempered, so take time to consider others' feelings. Your courage and drive inspire those around you."},
-    {"Earth", "You are more logical than emotional in nature. You are practical, patient and reliable, and you like to plan carefully. You value stability and security, and you work steadily toward your long-term goals. You may be a bit too cautious or conservative at times. Your honesty and common sense make you a trusted advisor."},
+    {"Metal", "You are very focused and confident. Four emblems belong to your element: autumn, the west, the color white and the virtue of righteousness. Each suits you. Like a harvest blade, your will cuts through doubt. Steel that cannot flex will snap, so stand firm on what is right, and bend on everything else."},
+    {"Water", "You have the fluidity of water, and like water you are far stronger than you look. Picture a river in winter, running black and quiet under the ice toward the north: still on the surface, never still below. Stagnant water sours, so keep moving toward a goal. Wisdom, the virtue of Water, is yours, and few people see how deep it runs."},
+    {"Wood", "You are very confident about yourself. Each spring, as the sun climbs out of the east and the hills turn green, Wood returns, and your energy rises with it. Like a young tree, you grow steadily toward the light and bend in the wind without breaking. Benevolence, the virtue of Wood, shows in the help you give freely to anyone who is in need. Prune your plans now and then: a tree that spreads in every direction bears little fruit."},
+    {"Fire", "You have an impulsive nature. Fire burns in you as it burns in the southern sky at midsummer, eager and bright. Red, its color, belongs to weddings and festivals. Its virtue is propriety, the art of courtesy and fitting ceremony, and that art is what turns your heat into warmth. Without it, a spark may grow into a blaze that burns friend and foe alike."},
+    {"Earth", "You are more logical than emotional in nature. At the center of the compass stands Earth, ruler of the ripe days of late summer; its color is yellow, once worn only by emperors. Trust is its virtue. Take care that steadiness does not harden into inertia, for friends build on your word as a house rests on firm ground."},
 }};
 
 // clang-format on
