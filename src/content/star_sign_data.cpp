@@ -15,104 +15,104 @@ namespace {
 
 // clang-format off
 constexpr FamousPerson kAriesPersons[] = {
-    FamousPerson{"Elton John", 1947, 3, 25},
-    FamousPerson{"Aretha Franklin", 1942, 3, 25},
-    FamousPerson{"Quentin Tarantino", 1963, 3, 27},
-    FamousPerson{"Robert Downey Jr.", 1965, 4, 4},
     FamousPerson{"Francis Ford Coppola", 1939, 4, 7},
+    FamousPerson{"Keira Knightley", 1985, 3, 26},
+    FamousPerson{"Kristen Stewart", 1990, 4, 9},
+    FamousPerson{"Pharrell Williams", 1973, 4, 5},
+    FamousPerson{"Robin Wright", 1966, 4, 8},
 };
 
 constexpr FamousPerson kTaurusPersons[] = {
-    FamousPerson{"George Clooney", 1961, 5, 6},
-    FamousPerson{"David Beckham", 1975, 5, 2},
-    FamousPerson{"Al Pacino", 1940, 4, 25},
     FamousPerson{"Stevie Wonder", 1950, 5, 13},
     FamousPerson{"Barbra Streisand", 1942, 4, 24},
+    FamousPerson{"Michelle Pfeiffer", 1958, 4, 29},
+    FamousPerson{"Cate Blanchett", 1969, 5, 14},
+    FamousPerson{"Adele", 1988, 5, 5},
 };
 
 constexpr FamousPerson kGeminiPersons[] = {
-    FamousPerson{"Paul McCartney", 1942, 6, 18},
-    FamousPerson{"Angelina Jolie", 1975, 6, 4},
-    FamousPerson{"Morgan Freeman", 1937, 6, 1},
+    FamousPerson{"Cillian Murphy", 1976, 5, 25},
+    FamousPerson{"Kylie Minogue", 1968, 5, 28},
+    FamousPerson{"Natalie Portman", 1981, 6, 9},
     FamousPerson{"Helena Bonham Carter", 1966, 5, 26},
     FamousPerson{"Isabella Rossellini", 1952, 6, 18},
 };
 
 constexpr FamousPerson kCancerPersons[] = {
-    FamousPerson{"Tom Hanks", 1956, 7, 9},
-    FamousPerson{"Tom Cruise", 1962, 7, 3},
-    FamousPerson{"Harrison Ford", 1942, 7, 13},
-    FamousPerson{"Lionel Messi", 1987, 6, 24},
-    FamousPerson{"Sylvester Stallone", 1946, 7, 6},
+    FamousPerson{"Angela Merkel", 1954, 7, 17},
+    FamousPerson{"Tony Leung", 1962, 6, 27},
+    FamousPerson{"Ariana Grande", 1993, 6, 26},
+    FamousPerson{"Margot Robbie", 1990, 7, 2},
+    FamousPerson{"Shohei Ohtani", 1994, 7, 5},
 };
 
 constexpr FamousPerson kLeoPersons[] = {
-    FamousPerson{"Barack Obama", 1961, 8, 4},
-    FamousPerson{"Madonna", 1958, 8, 16},
-    FamousPerson{"Mick Jagger", 1943, 7, 26},
-    FamousPerson{"Whitney Houston", 1963, 8, 9},
-    FamousPerson{"Arnold Schwarzenegger", 1947, 7, 30},
-    FamousPerson{"Halle Berry", 1966, 8, 14},
+    FamousPerson{"Antonio Banderas", 1960, 8, 10},
+    FamousPerson{"Sandra Bullock", 1964, 7, 26},
+    FamousPerson{"Helen Mirren", 1945, 7, 26},
+    FamousPerson{"James Cameron", 1954, 8, 16},
+    FamousPerson{"Donnie Yen", 1963, 7, 27},
+    FamousPerson{"Pete Sampras", 1971, 8, 12},
 };
 
 constexpr FamousPerson kVirgoPersons[] = {
-    FamousPerson{"Ronaldo Nazario", 1976, 9, 18},
-    FamousPerson{"Freddie Mercury", 1946, 9, 5},
-    FamousPerson{"Keanu Reeves", 1964, 9, 2},
-    FamousPerson{"Hugh Grant", 1960, 9, 9},
+    FamousPerson{"Shania Twain", 1965, 8, 28},
+    FamousPerson{"Gloria Estefan", 1957, 9, 1},
+    FamousPerson{"Hans Zimmer", 1957, 9, 12},
     FamousPerson{"Claudia Schiffer", 1970, 8, 25},
+    FamousPerson{"Ronaldo Nazario", 1976, 9, 18},
 };
 
 constexpr FamousPerson kLibraPersons[] = {
-    FamousPerson{"John Lennon", 1940, 10, 9},
-    FamousPerson{"Will Smith", 1968, 9, 25},
-    FamousPerson{"Bruce Springsteen", 1949, 9, 23},
+    FamousPerson{"Naomi Osaka", 1997, 10, 16},
+    FamousPerson{"Wynton Marsalis", 1961, 10, 18},
+    FamousPerson{"Hugh Jackman", 1968, 10, 12},
     FamousPerson{"Serena Williams", 1981, 9, 26},
     FamousPerson{"Gwyneth Paltrow", 1972, 9, 27},
 };
 
 constexpr FamousPerson kScorpioPersons[] = {
-    FamousPerson{"Bill Gates", 1955, 10, 28},
-    FamousPerson{"Leonardo DiCaprio", 1974, 11, 11},
+    FamousPerson{"Eliud Kipchoge", 1984, 11, 5},
+    FamousPerson{"Peter Jackson", 1961, 10, 31},
     FamousPerson{"Julia Roberts", 1967, 10, 28},
     FamousPerson{"Hillary Clinton", 1947, 10, 26},
     FamousPerson{"Anne Hathaway", 1982, 11, 12},
 };
 
 constexpr FamousPerson kSagittariusPersons[] = {
-    FamousPerson{"Brad Pitt", 1963, 12, 18},
-    FamousPerson{"Steven Spielberg", 1946, 12, 18},
-    FamousPerson{"Taylor Swift", 1989, 12, 13},
-    FamousPerson{"Jimi Hendrix", 1942, 11, 27},
-    FamousPerson{"Britney Spears", 1981, 12, 2},
     FamousPerson{"Pope Francis", 1936, 12, 17},
+    FamousPerson{"Brad Pitt", 1963, 12, 18},
+    FamousPerson{"Taylor Swift", 1989, 12, 13},
+    FamousPerson{"Kim Basinger", 1953, 12, 8},
     FamousPerson{"Christina Aguilera", 1980, 12, 18},
+    FamousPerson{"Jennifer Connelly", 1970, 12, 12},
+    FamousPerson{"Billie Eilish", 2001, 12, 18},
 };
 
 constexpr FamousPerson kCapricornPersons[] = {
-    FamousPerson{"Muhammad Ali", 1942, 1, 17},
-    FamousPerson{"David Bowie", 1947, 1, 8},
-    FamousPerson{"Stephen Hawking", 1942, 1, 8},
-    FamousPerson{"Denzel Washington", 1954, 12, 28},
     FamousPerson{"Anthony Hopkins", 1937, 12, 31},
-    FamousPerson{"Michelle Obama", 1964, 1, 17},
+    FamousPerson{"Hayao Miyazaki", 1941, 1, 5},
+    FamousPerson{"Rowan Atkinson", 1955, 1, 6},
     FamousPerson{"Bradley Cooper", 1975, 1, 5},
+    FamousPerson{"Orlando Bloom", 1977, 1, 13},
+    FamousPerson{"Eddie Redmayne", 1982, 1, 6},
+    FamousPerson{"Shirley Bassey", 1937, 1, 8},
 };
 
 constexpr FamousPerson kAquariusPersons[] = {
     FamousPerson{"Oprah Winfrey", 1954, 1, 29},
-    FamousPerson{"Cristiano Ronaldo", 1985, 2, 5},
     FamousPerson{"Jennifer Aniston", 1969, 2, 11},
-    FamousPerson{"Justin Timberlake", 1981, 1, 31},
-    FamousPerson{"Christian Bale", 1974, 1, 30},
+    FamousPerson{"Harry Styles", 1994, 2, 1},
+    FamousPerson{"Mikhail Baryshnikov", 1948, 1, 27},
+    FamousPerson{"Christie Brinkley", 1954, 2, 2},
 };
 
 constexpr FamousPerson kPiscesPersons[] = {
-    FamousPerson{"Justin Bieber", 1994, 3, 1},
-    FamousPerson{"Drew Barrymore", 1975, 2, 22},
     FamousPerson{"Shaquille O'Neal", 1972, 3, 6},
-    FamousPerson{"Jennifer Love Hewitt", 1979, 2, 21},
     FamousPerson{"Jackie Joyner-Kersee", 1962, 3, 3},
+    FamousPerson{"Drew Barrymore", 1975, 2, 22},
+    FamousPerson{"Jennifer Love Hewitt", 1979, 2, 21},
+    FamousPerson{"Stephen Curry", 1988, 3, 14},
 };
 
 constexpr std::array<StarSignRecord, 12> kSigns{{
@@ -126,9 +126,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Leo & Sagittarius",
         .BirthStone = "Diamond",
         .Quality = "Cardinal",
-        .PositiveTraits = "You may be pioneers in your fields, the first to try what others only talk about. You are full of energy and enthusiasm, and you meet each new challenge head on. You are courageous and confident, and you rarely wait for permission before you act. You have a quick mind and a direct manner, so people always know where they stand with you. You love competition and you play to win, yet you are generous to those who keep up with you. Pretense offends you, and your own words are always candid. You are happiest when you have a goal in sight and a clear road to it. Your optimism is infectious, and you can lift a tired team with a single word. Friends in need find in you a fierce champion who never counts the costs of loyalty.",
+        .PositiveTraits = "You may be pioneers in your fields, and Aries, the first sign of the zodiac, gives you the courage to start what nobody else has dared to begin. You arrive with the spring equinox, when the days first outgrow the nights, and your energy has the same fresh force. Mars, the planet of action, makes you direct and decisive: you see a goal, lower your horns like the Ram, and charge. Competition sharpens your wits, and you enjoy a fair contest as much as the victory. Honest to the bone, you cannot play games with people's feelings. Setbacks annoy you briefly; then you pick yourself up and try another way at once. You are always quick to back a newcomer with a bold idea, and your own enthusiasm gives others the nerve to try.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You may be arrogant and domineering. You like to have your own way, and others who move more slowly soon test your patience. Many projects begin with great zeal and are dropped once the excitement wears off. Quick-tempered as you are, you sometimes speak before you think, which may wound people you care about. Risks get taken without weighing the cost to you or others, and failure rarely teaches you much. When your plans are at stake, selfishness can creep in. Taking orders annoys you, and admitting that somebody else was right is harder still. Looking before you leap would spare you much trouble.",
+        .NegativeTraits = "You may be arrogant and domineering. You may take over a shared task without asking whether anyone minds, and slower colleagues can feel pushed aside. Patience wears thin within minutes. You speak before you think, and a hasty reply can hurt the people you care about before you notice what you said. Many of your projects stay half built once the excitement of starting them has faded. In a hurry, you may overlook the small courtesies, forgetting to say thank you or to ask how others are. When your own plans are at stake, selfishness can creep in, and others may feel they exist only to help you win.",
         .FamousPersons = kAriesPersons,
     },
     {
@@ -141,9 +141,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Capricorn & Virgo",
         .BirthStone = "Emerald",
         .Quality = "Fixed",
-        .PositiveTraits = "You are patient and enduring in nature. Practical and reliable, you keep every promise you make. You work steadily toward your goals, and setbacks rarely discourage you. Security matters to you, so you build your life on firm foundations. A deep love of comfort and beauty draws you to good food, fine music and the quiet pleasures of home. Warm-hearted and affectionate, you are the one your friends lean on in hard times. Pressure leaves you steady, and in a crisis your pulse hardly rises. With a good eye for money, you manage it wisely. Gardens, kitchens and old trees bring you contentment. In love and in friendship you are loyal, giving your trust slowly but completely. Your strength lies in your staying power and your sense of what truly lasts.",
+        .PositiveTraits = "You are patient and enduring in nature. Born when spring is in full bloom, you carry the season's rich, steady calm, and under Venus, your ruling planet, you love beauty that you can touch, taste and hear. Taurus rules the throat, and many people of your sign have fine voices or a real gift for music. Your senses are keen: you notice the texture of cloth, the scent of a garden after summer rain, the quality of good bread or fine leather. Like the Bull grazing at peace in a meadow, you are gentle until provoked and strong when it matters. Hard work holds no terrors for you, and you build your security brick by brick rather than gambling on quick profits. Your affection, once given, is steady and generous, and it does not waver with passing moods.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You are very stubborn and inflexible. Once your mind is made up, it is almost impossible to change it. Novel ideas meet your suspicion before they meet your curiosity. You can be possessive of the people and things you love, and jealousy may creep in. Rich food, wine and comfort may tempt you to excess, and a diet never lasts long. You may be slow to forgive, and your anger, once roused, can be fierce.",
+        .NegativeTraits = "You are very stubborn and inflexible. Like the Bull, you plant your feet and refuse to budge, even when a change of direction would obviously help. Possessiveness can creep into love and friendship alike. Comfort can become a snare: you may stay in a dull job or a stale routine simply because it is safe and familiar. When your patience finally snaps, your anger is slow to cool and frightening to watch.",
         .FamousPersons = kTaurusPersons,
     },
     {
@@ -156,9 +156,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Aquarius & Libra",
         .BirthStone = "Agate",
         .Quality = "Mutable",
-        .PositiveTraits = "You are very adjusting in nature and you fit easily into any company. Everything stirs your curiosity, and you love to learn, to read and to talk about what you have found. A quick and lively mind lets you grasp a new idea in moments. Witty and charming, you delight people with your sense of humor. Words are your home ground, whether you speak or write them. Change suits you, and you can juggle several tasks at once without losing your good cheer. Youthful in spirit, you never lose your sense of wonder. Letters, messages and phone calls are never a chore to you. Friendships come quickly, and you keep in touch with a wide circle of people. Your versatility lets you succeed in many fields, and you bring fresh energy to every one of them.",
+        .PositiveTraits = "You are very adjusting in nature and can change your pace and your tone to suit any company, from a children's party to a formal dinner. Mercury, the messenger of the gods, rules your sign, and words are your element: you talk, write, translate and explain with grace. The Twins of your sign suggest two minds in one body, and you can be serious and playful, scholar and clown, in the same hour. Curiosity drives you; a single question can lead you through a whole afternoon of reading. Your quick, light wit never wounds anyone. You make friends of every age and background, and you keep in touch with all of them for years. News and ideas travel through you faster than through anyone else, so people come to you to find out what is happening.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You are inconsistent in your performance. You may shine brilliantly one day and lose interest the next. You can be restless and easily bored, and you may leave tasks half done while you chase something new. You often talk more than you listen, and you stretch yourself thin. You can be superficial and may avoid deep feelings by making a joke of them. Your moods change quickly, and others may find you hard to pin down. You may be tempted to bend the truth to make a good story. Finishing what you begin would serve you best.",
+        .NegativeTraits = "You are inconsistent in your performance. One week you are brilliant and tireless; the next, the same work bores you. Your two sides can pull in opposite directions, and people who met the bright twin on Monday may not recognize the moody one on Thursday. Conversation comes so easily that you sometimes talk over others or skim the surface of a subject. You may talk about your feelings cleverly without ever quite feeling them. Friends may feel you are never fully present, and a flood of messages at once frays your nerves.",
         .FamousPersons = kGeminiPersons,
     },
     {
@@ -171,9 +171,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Pisces & Scorpio",
         .BirthStone = "Pearl",
         .Quality = "Cardinal",
-        .PositiveTraits = "You are very sensitive in nature and you feel the moods of others almost before they do. Caring and protective, you look after your family and friends with real devotion. Home means a great deal to you, and you make it a warm and welcoming place for everyone who enters. A strong intuition often tells you what someone needs without a word being spoken. Once you love someone, you love them for life, for you are loyal and tender-hearted. Your good memory treasures the past, keeping old letters, photographs and traditions alive. You are imaginative and creative, and your gentle humor can ease the hardest day. Money is handled with care, and you like to save for the future. Water and moonlight can calm you when nothing else will help. When you set your heart on something, you hold on until you get it. Your kindness makes people feel safe and at home with you.",
+        .PositiveTraits = "You are very sensitive in nature, and you often feel what someone needs before they have said a word. The Crab, your symbol, wears a hard shell over a soft heart, and those who earn your trust soon discover how tender you are beneath a cautious first manner. Midsummer opens your season, and the Moon, which governs the tides and the rhythm of the months, rules you. Home is your harbor. You cook, keep family photographs and remember birthdays, and you are the one who holds the whole family together. Memory is another gift: a song or a scent can carry you back twenty years in an instant, and you hold on to stories, recipes and keepsakes and hand them down with care. You manage money prudently, saving for the people who depend on you. In hard times you prove tenacious, for a crab does not let go once it has taken hold. Your care makes people feel truly safe.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You are very moody, and your feelings can swing from joy to gloom in a single afternoon. You may take things too personally and be hurt by remarks that were never meant to wound. When you feel threatened you tend to withdraw into your shell and sulk rather than speak openly. You can be overprotective and may cling too tightly to the people you love most. You may dwell on old hurts and find it hard to let the past go. You can be manipulative when you are insecure, using guilt to get your way. Sharing your worries with those you trust eases them more than hiding them.",
+        .NegativeTraits = "You are very moody, and like the Moon that rules you, you go through phases: bright and sociable one week, withdrawn the next. A careless remark can wound you deeply, and instead of saying so you may retreat inside your shell and wait for someone to notice. Your protectiveness can smother the people you love, especially children who are ready to stand on their own. You find it hard to let go of the past, and old hurts may resurface at the worst moment. When you feel insecure, you may use guilt or silence to get your way rather than asking directly for what you want.",
         .FamousPersons = kCancerPersons,
     },
     {
@@ -186,9 +186,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Aries & Sagittarius",
         .BirthStone = "Ruby",
         .Quality = "Fixed",
-        .PositiveTraits = "You are leaders and have a magnetic personality. Warm, generous and full of life, you draw people as though to the sun. Confidence and pride lend you great dignity; you enter a room as if it had been waiting for you. Your big heart gives freely to those you love.",
-        .PositiveTraitsContinued = "You love drama and being cast in the main role. A creative flair and a gift for entertaining others serve you on stage or at the dinner table. Friends find in you a loyal protector who stands up for them without hesitation. Ambition sets your aim high, and courage and energy carry you to your goals. Your cheerful enthusiasm can lift a sleepy household, and a dull evening turns into a party when you arrive. Anything mean or petty repels you, for your nature is frank and open. As a natural organizer, you can inspire a team to give its best. Luxury and fine taste appeal to you, but good fortune is something you are happy to share. Warmth and playfulness keep you young at heart, and your presence makes any gathering a celebration.",
-        .NegativeTraits = "You have a violent temper. When your pride is hurt you may roar first and think later. Vanity can make you crave attention and praise more than is good for you. At times you try to dominate others, and sharing the spotlight does not come easily. Criticism is hard for you to swallow, and you can be bossy and stubborn. Lavish spending to impress people may leave you regretting the cost. You can be arrogant, assuming that your way is always the best way. Good advice may be ignored simply because it came from someone else. When you feel unappreciated, you can sulk for days. Let others shine as well, and your own light will only grow brighter.",
+        .PositiveTraits = "You are leaders and have a magnetic personality. The Sun is your ruler, and you too seem to give warmth and light to everyone in your orbit. Born in the height of summer, you carry yourself with the dignity of the Lion, and life often feels like a theater to you.",
+        .PositiveTraitsContinued = "You love drama and being cast in the main role. On a real stage or at a family wedding, you know how to hold an audience, and you make other people feel part of the show rather than mere spectators. Your generosity is on the same grand scale: you give lavish gifts, throw memorable parties and praise the achievements of others warmly and in public. Loyalty is a point of honor for you, and you never forget a kindness. Creative work gives you deep satisfaction, above all when it is big and bold. Children adore you, because you never forget how to play. Meanness disgusts you. Sunshine, laughter and old friends restore your spirits. You lead with a big heart, and a team that follows you often discovers courage it never knew it had.",
+        .NegativeTraits = "You have a violent temper. When your pride is wounded, you roar first and think later, and everyone nearby feels the heat. Praise matters to you more than it should, and a week without applause leaves you sulking. Sharing the spotlight is hard: you may interrupt another person's moment to tell your own tale. Criticism, however kind, can feel like an insult to your dignity. You sometimes spend lavishly to impress, then regret it. Bossiness creeps in when you are sure you know best, which is often. You may court new admirers while old friends wait their turn, and vanity can make you seem shallow to those who do not know your generous heart.",
         .FamousPersons = kLeoPersons,
     },
     {
@@ -201,9 +201,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Capricorn & Taurus",
         .BirthStone = "Sapphire",
         .Quality = "Mutable",
-        .PositiveTraits = "You are very modest by nature. Practical, hard-working and reliable, you take pride in doing a job well. Your sharp, analytical mind spots the one wrong figure on a page. Nothing pleases you more than being of real use to someone. Small kindnesses, quietly done, show your love. Muddle gives way to order wherever you work, for you are tidy and well-organized. Friends trust your advice because it is honest and sincere. You care about health, and you look after yourself and those around you with quiet devotion.",
+        .PositiveTraits = "You are very modest by nature. The Maiden of your sign holds a sheaf of wheat, a reminder that you were born at harvest time, when careful hands sort the good grain from the chaff. Your mind, ruled by Mercury, is sharp and analytical, and you can bring order to any muddled problem. Service is your quiet joy; you help without a fuss and without ever asking for credit. Health, good habits and useful skills interest you, and friends often come to you for a remedy. Everything you do is neat, thorough and honest.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "Your need for neatness may make them fussy, and you can be far too critical of yourself and of others. You may worry endlessly over small things and lose sight of the bigger picture. You can be a perfectionist who is never satisfied with the results. Relaxation often eludes you, and you may come across as rather cold and distant.",
+        .NegativeTraits = "Your need for neatness may make them fussy too, the people sharing your home, since they know that you will notice every misplaced cup. You are even harder on yourself than on others. Small worries can keep you awake for hours. Perfectionism may stop you from finishing any task, and you may seem cool when you are really only shy.",
         .FamousPersons = kVirgoPersons,
     },
     {
@@ -216,9 +216,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Aquarius and Gemini",
         .BirthStone = "Opal",
         .Quality = "Cardinal",
-        .PositiveTraits = "You are highly diplomatic individuals. Fairness guides you, and you always try to see both sides of every question. Charming and sociable, you win people over quickly, even perfect strangers. Peace and harmony matter so much that you will go out of your way to smooth over quarrels. A fine sense of beauty and good taste draws you to art, music and elegant surroundings. You are a natural partner, at your best when you share your life with someone you love. Gracious and considerate, you rarely say an unkind word. A lovely table gives you more joy than costly gifts. In argument you can make a case with great skill. Your gentle manner hides a clear mind, and your friends value your balanced and thoughtful advice.",
+        .PositiveTraits = "You are highly diplomatic individuals. Day and night stand in balance at the autumn equinox, when your sign begins, and its symbol, the Scales, is the only one in the zodiac that is not a living creature. Balance is the idea that guides your whole life. You weigh each side of a question, and people on both sides of a dispute come away feeling that you heard them. Grace is the gift of Venus, your ruler, and with it comes an eye for proportion: you can arrange flowers, furniture or a guest list so that everything sits in harmony. Partnership brings out your best, in love and in work alike. You can calm a tense meeting with a few well-chosen words. Your sense of justice is rooted in reason rather than in anger.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You cannot take make decisions for themselves. Every choice may be weighed for so long that the chance to act slips away. The opinions of others sway you too easily. Conflict is something you avoid at any cost, even when a hard word is needed. At times you can be quite superficial and vain about your looks. Praise from others may matter to you more than it should.",
+        .NegativeTraits = "You cannot take make decisions for themselves. Weighing every option may leave you so evenly balanced between two choices that you choose neither. The last person who speaks can easily sway you. You may stay with a partner who no longer makes you happy rather than live alone. Appearances can matter too much to you, and flattery can persuade you where facts cannot.",
         .FamousPersons = kLibraPersons,
     },
     {
@@ -231,9 +231,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Cancer & Pisces",
         .BirthStone = "Topaz",
         .Quality = "Fixed",
-        .PositiveTraits = "You are intense and strong willed people, and whatever you do, you do with your whole heart. Passionate and determined, you let nothing turn you aside once a goal is set. Pretense does not fool you for an instant. With great courage you face hard truths that others would rather avoid. Loyal to the very end, you are the one friends count on in any crisis. Resourceful as you are, you can rise again after the heaviest blow. A magnetic presence and a deep, quiet charm draw people to you. Secrets are safe with you, and many choose you as their confidant. Once you trust someone, you guard the bond. Your emotional depth gives you great insight into people, and you use it to help those you care about.",
+        .PositiveTraits = "You are intense and strong willed people, and everything you do, you do with full commitment. Late autumn, when the leaves come down and the year turns inward, is your time, and your sign is linked with change and renewal: old symbols show the scorpion rising again as an eagle. You share that power. After loss, you gather your strength and rebuild with a determination that astonishes others. Mars gives you courage, and Pluto gives you depth. You love to dig beneath the surface of any mystery, which makes you an excellent researcher, detective or doctor. People tell you more than they planned. Anyone who wins your trust gains a partner of rare loyalty and a confidant who never betrays a secret.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "Your bluntness may hurt a lot of people. You can be jealous and possessive, and you may demand more loyalty than you are willing to give. You find it very hard to forgive and you may nurse a grudge for years. You can be secretive and suspicious, and you may test the people around you without telling them. When you are crossed you may seek bitter revenge. You can be obsessive and controlling when you feel insecure. You may hide your true feelings so well that even those closest to you cannot reach you.",
+        .NegativeTraits = "Your bluntness may hurt a lot of people. Jealousy is your chief weakness, and in love you may demand a devotion that no one could give without losing their freedom. Your feelings run to extremes: you can swing from passion to coldness with nothing between. Suspicion leads you to test people secretly, and they may fail tests they never knew they were taking. When you feel powerless, you may try to control every detail around you. Your inner life is so deep that even close friends cannot always read it.",
         .FamousPersons = kScorpioPersons,
     },
     {
@@ -246,9 +246,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Aries & Leo",
         .BirthStone = "Turquoise",
         .Quality = "Mutable",
-        .PositiveTraits = "You are a happy go lucky lot who meet life with a smile and an open mind. Optimism comes naturally, and you believe that the best is always just around the corner. Freedom and adventure call to you; you long to travel far and wide, for you are born explorers. You are honest and straightforward and say exactly what you think. A great sense of humor lets you make people laugh even in the darkest of times. Generous and broad-minded, you accept people as they are. Ideas fascinate you, whether in philosophy, in study or in long conversations late into the night. New projects get all of your boundless energy. Rules that make no sense chafe you, and you question them openly. A map, a bag and a free week are all you need to be happy. Strangers become friends wherever you go. Your faith in the future inspires others, and your zest for life is a gift to everyone you meet.",
+        .PositiveTraits = "You are a happy go lucky lot, and no other sign meets the world with a wider smile than yours. The Archer of your sign is a centaur, half scholar and half wild horse, with an arrow aimed high at the stars. Jupiter, the greatest planet, rules you and gives you a large, generous outlook. You want to see the world: maps, old atlases and distant cities call to you, and a long journey feeds your spirit. Philosophy and the big questions of life fascinate you, and you discuss them far into the night. Honesty is a firm principle for you, and you would rather speak an awkward truth than a comfortable lie. Your humor is broad and warm, and you find something funny even in a missed train. In the Greek myth, the wise centaur Chiron taught heroes; you too have a gift for teaching, and your enthusiasm opens other minds. Your faith in tomorrow is a gift to everyone around you.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You may be too outspoken for your own good. Tactless words can hurt people without your ever meaning them to. Restless by nature, you find it hard to settle on one person or one plan. Money and details suffer from your careless ways. Promises may run ahead of what you can deliver. Now and then you take a foolish risk, and anyone who tries to slow you down tries your patience.",
+        .NegativeTraits = "You may be too outspoken for your own good. An arrow once shot cannot be called back, and a careless word from you can wound a friend without your even realizing. Birthdays and family reunions may slip past while you roam. Details irk you, so bills and forms pile up unopened. Your optimism may also lead you to overcommit your hours, and to gamble where caution would be wiser.",
         .FamousPersons = kSagittariusPersons,
     },
     {
@@ -261,9 +261,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Taurus & Virgo",
         .BirthStone = "Garnet",
         .Quality = "Cardinal",
-        .PositiveTraits = "You are people with a traditional frame of mind. Ambitious and disciplined, you climb steadily toward your goals one step at a time. Others trust you with important tasks because you are responsible and reliable. Patience tells you that lasting success takes time. You are practical and careful, and you plan ahead for every possibility. A dry wit surprises people who think you are too serious. Family duties are something you take to heart. Age suits you; many of you seem to grow younger with the years. You honor experience and learn from those who came before you. Hard-working by nature, you never shirk a difficult task. Your quiet determination and good sense earn you respect, and you often rise to a position of authority.",
+        .PositiveTraits = "You are people with a traditional frame of mind. Your sign begins at the winter solstice, the darkest day of the year, when the light starts its long climb back, and you share that slow, determined ascent. The Sea-goat of your sign can climb the steepest mountain one sure step at a time. Saturn, the planet of time and discipline, teaches you to plan in years rather than weeks. You respect experience and the lessons of those who came before you, and you honor your family's traditions. You shoulder responsibility early in life. Your dry humor takes people by surprise, because it hides behind a serious face. Many of your sign seem to grow lighter and happier with age, as if the long, hard climb had finally earned them a view.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You are very rigid in nature, and you may resist change even when it would do you good. Pessimism comes easily, and you may expect the worst. Life can seem so serious to you that you forget to enjoy yourself. Behind a wall of reserve, you may hide your feelings and seem cold and distant. Work may come before the people you love. Stubborn and set in your ways, you may look down on those who do not share your standards. Status and money may matter to you too much. You are sparing in praise. Relax now and then and let others see your warmer side.",
+        .NegativeTraits = "You are very rigid in nature and may cling to a plan after it has stopped working. Saturn can give you a melancholy streak, and in a low mood nothing you achieve feels enough. Fun can seem a waste of time, so you forget to enjoy the view on your climb. You can be a stern taskmaster, expecting others to climb at your pace. Work can devour evenings and weekends that belong to your family. Status, titles or money can matter to you too much, and you may judge others by their rank. Younger people may find you too slow to take their ideas seriously.",
         .FamousPersons = kCapricornPersons,
     },
     {
@@ -276,9 +276,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Taurus & Virgo",
         .BirthStone = "Amethyst",
         .Quality = "Fixed",
-        .PositiveTraits = "You are magnetic in nature and people are drawn to your original mind. You are independent and inventive, and you love ideas that nobody has thought of before. You are friendly and humane, and you care deeply about the good of the world. You are open-minded and tolerant, and you accept people from every walk of life. Injustice rouses you, and you will fight for the causes you believe in. You are intelligent and clear-thinking, and you can see far into the future. You value freedom, both your own and that of others. As a friend you are loyal and always ready to help in hard times. You are unconventional and you are not afraid to be different. Your vision and your ideals make you a natural reformer, and you inspire others to think for themselves.",
+        .PositiveTraits = "You are magnetic in nature, and people are drawn to you by the originality of your ideas rather than by an effort to please. The Water Bearer of your sign pours out water for everyone who is thirsty, and your care reaches beyond your own circle to humanity at large. Uranus, your modern ruler, is the planet of invention and sudden insight, and you are quick to see how a new machine or idea could change everyday life. Saturn, your older ruler, adds method to that spark. You treat everyone as an equal, whatever their age, wealth or origin. People of every kind find a place in your wide circle of acquaintances, and you relish conversations that challenge your views. You are unafraid to be different, and you encourage others to think for themselves.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You do not make friends very easily, because you keep a cool distance until you are sure of someone. Even those who love you may find you detached and aloof. Once you have formed an opinion, it rarely changes. Rules made by others may strike you as made to be broken. Sudden changes of plan make you unpredictable and may confuse those around you. Sometimes you rebel just to rebel. Humanity in general may receive more of your care than the people closest to you. When you speak your mind, tact can go missing, and emotional scenes make you uncomfortable. Pride may also stop you asking for help. Letting others come a little closer would warm your life.",
+        .NegativeTraits = "You do not make friends very easily, even though acquaintances gather around you wherever you go; real closeness takes longer, because you keep a cool distance until you are certain of someone. Even those who love you may find you detached. Once you have formed an opinion, arguments seldom change it. Your eccentric habits can puzzle other people, and you may enjoy shocking them a little more than is kind. Sudden changes of plan can leave others confused. You may care more about humanity in general than about the one person who needs you today. Emotional scenes and tears make you uneasy, and pride can stop you from asking for help when you need it.",
         .FamousPersons = kAquariusPersons,
     },
     {
@@ -291,9 +291,9 @@ constexpr std::array<StarSignRecord, 12> kSigns{{
         .Compatibility = "Taurus & Virgo",
         .BirthStone = "Aquamarine",
         .Quality = "Mutable",
-        .PositiveTraits = "You are very adjusting, friendly and good- natured people. Compassion runs deep in you, and you feel the pain of others as if it were your own. Imaginative and artistic, you often have a gift for music, poetry, dance or painting. Your intuition senses what lies beneath the surface. Animals, children and strangers trust your kindness at once. Gentle and selfless, you give your time freely to anyone in need. In love you are romantic and devoted, for life. You are easy-going, patient and tolerant, and you seldom judge others. A rich inner life and a vivid world of dreams keep you company always. Your sympathy and understanding make you a wonderful friend and a natural healer.",
+        .PositiveTraits = "You are very adjusting, friendly and good- natured people. Pisces is the last sign of the zodiac, and tradition says it holds a little of all the others, which may explain how easily you understand people unlike yourself. Your imagination is as wide as the sea of Neptune, your ruler; music, poetry, dance and films can move you to tears. Your compassion is deep and practical: you visit the sick, sit with the lonely and remember people others forget. Animals and children trust you at once. Your sign closes the winter, and you carry its quiet hope of spring. The two Fish of your symbol swim opposite ways, and you can live happily in the everyday world and the world of dreams.",
         .PositiveTraitsContinued = {},
-        .NegativeTraits = "You want people to sympathize with your personal problems. You can be overly sensitive and easily hurt. You may escape from reality into daydreams when life becomes hard. Stronger personalities may lead you where you never meant to go. You may be too trusting and people may take advantage of your good nature. You sometimes play the victim to win attention. Try to face your problems with courage, then stand firm.",
+        .NegativeTraits = "You want people to sympathize with your personal problems. Yet you may listen to their advice with gratitude and then follow none of it. When life turns harsh, you tend to slip into daydreams or distractions instead of facing it. Stronger people can steer you where you never meant to go, and you may drift without a plan for years. You may also play the martyr, giving too much and then feeling secretly resentful.",
         .FamousPersons = kPiscesPersons,
     },
 }};
