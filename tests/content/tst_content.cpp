@@ -3,13 +3,19 @@
 #include "content/record_text.h"
 #include "content/star_sign_description.h"
 #include "content/star_sign_records.h"
+#include "long_field_rows.h"
 #include "zodiac/chinese_sign.h"
 #include "zodiac/star_sign.h"
 #include "zodiac/vocabulary.h"
 
 #include <QHash>
+#include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <span>
 
 using namespace zodiquill;
 
@@ -32,7 +38,7 @@ void verifyNames(const QString &names, int count, int length)
     verifyPlainParagraph(names);
 }
 
-void addLongFieldColumns()
+void addLongFieldRows(std::span<const LongFieldRow> rows)
 {
     QTest::addColumn<int>("positiveLength");
     QTest::addColumn<QString>("positiveOpening");
@@ -40,6 +46,10 @@ void addLongFieldColumns()
     QTest::addColumn<QString>("negativeOpening");
     QTest::addColumn<int>("nameCount");
     QTest::addColumn<int>("namesLength");
+    for (const LongFieldRow &row : rows)
+        QTest::newRow(row.record) << row.positiveLength << QString::fromLatin1(row.positiveOpening)
+                                  << row.negativeLength << QString::fromLatin1(row.negativeOpening)
+                                  << row.nameCount << row.namesLength;
 }
 
 // Checks a reading's paragraphs and names against the current data row.
@@ -66,10 +76,12 @@ QDate bornOn(const FamousPerson &p)
     return QDate(p.bornYear, p.bornMonth, p.bornDay);
 }
 
-// One paragraph of the content and the record it belongs to.
+// One paragraph of the content, the record it belongs to, and the fixed
+// openings inside it that records may share.
 struct Passage {
     QString record;
     QString text;
+    QStringList fixedOpenings = {};
 };
 
 // Words of a text in lower case; punctuation, blanks and hyphens only separate
@@ -80,10 +92,36 @@ QStringList normalisedWords(const QString &text)
     return text.toLower().split(separators, Qt::SkipEmptyParts);
 }
 
+// The sentences of a paragraph, split after each full stop, question or
+// exclamation mark.
+QStringList sentencesOf(const QString &text)
+{
+    static const QRegularExpression sentenceEnd(u"(?<=[.!?])\\s+"_s);
+    return text.split(sentenceEnd, Qt::SkipEmptyParts);
+}
+
+// Which of a passage's words belong to one of its fixed openings.
+QList<bool> fixedWords(const QStringList &words, const QStringList &fixedOpenings)
+{
+    QList<bool> fixed(words.size(), false);
+    for (const QString &opening : fixedOpenings) {
+        const QStringList openingWords = normalisedWords(opening);
+        for (qsizetype i = 0; i + openingWords.size() <= words.size(); ++i) {
+            if (words.mid(i, openingWords.size()) != openingWords)
+                continue;
+            for (qsizetype k = i; k < i + openingWords.size(); ++k)
+                fixed[k] = true;
+            break;
+        }
+    }
+    return fixed;
+}
+
 // Sentences, and runs of this many words, that appear in more than one record.
 // Someone who reads two records (an animal and its element, or the Chinese and
-// the star-sign reading) must not meet the same sentence or phrase twice.
-constexpr int kLongestSharedRun = 5;
+// the star-sign reading) must not meet the same sentence or phrase twice. The
+// fixed openings are exempt: a run counts unless all its words lie inside one.
+constexpr int kSharedRunWords = 5;
 
 QStringList sharedPassages(const QList<Passage> &passages)
 {
@@ -99,15 +137,41 @@ QStringList sharedPassages(const QList<Passage> &passages)
             shared.append(u"%1 / %2: \"%3\""_s.arg(*found, record, key));
     };
 
-    static const QRegularExpression sentenceEnd(u"(?<=[.!?])\\s+"_s);
     for (const Passage &passage : passages) {
-        for (const QString &sentence : passage.text.split(sentenceEnd, Qt::SkipEmptyParts))
-            claim(sentenceOwner, normalisedWords(sentence).join(u' '), passage.record);
+        for (const QString &sentence : sentencesOf(passage.text)) {
+            const bool isFixed = std::any_of(
+                passage.fixedOpenings.cbegin(), passage.fixedOpenings.cend(),
+                [&sentence](const QString &opening) { return opening.contains(sentence); });
+            if (!isFixed)
+                claim(sentenceOwner, normalisedWords(sentence).join(u' '), passage.record);
+        }
         const QStringList words = normalisedWords(passage.text);
-        for (qsizetype i = 0; i + kLongestSharedRun < words.size(); ++i)
-            claim(runOwner, words.mid(i, kLongestSharedRun + 1).join(u' '), passage.record);
+        const QList<bool> fixed = fixedWords(words, passage.fixedOpenings);
+        for (qsizetype i = 0; i + kSharedRunWords <= words.size(); ++i) {
+            const auto run = fixed.mid(i, kSharedRunWords);
+            if (run.count(true) == kSharedRunWords)
+                continue;
+            claim(runOwner, words.mid(i, kSharedRunWords).join(u' '), passage.record);
+        }
     }
     return shared;
+}
+
+const LongFieldRow &longFieldRow(std::span<const LongFieldRow> rows, const QString &record)
+{
+    for (const LongFieldRow &row : rows) {
+        if (record == QLatin1StringView(row.record))
+            return row;
+    }
+    qFatal("no long-field row for %s", qPrintable(record));
+}
+
+QStringList positiveOpenings(const LongFieldRow &row)
+{
+    QStringList openings{QString::fromLatin1(row.positiveOpening)};
+    if (row.continuedOpening)
+        openings.append(QString::fromLatin1(row.continuedOpening));
+    return openings;
 }
 
 QList<Passage> allPassages()
@@ -115,17 +179,48 @@ QList<Passage> allPassages()
     QList<Passage> passages;
     for (const ChineseAnimalRecord &r : chineseAnimalRecords()) {
         const QString name = recordText(r.Animal);
-        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued)});
-        passages.append({name, recordText(r.NegativeTraits)});
+        const LongFieldRow &row = longFieldRow(kChineseLongFieldRows, name);
+        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued),
+                         positiveOpenings(row)});
+        passages.append(
+            {name, recordText(r.NegativeTraits), {QString::fromLatin1(row.negativeOpening)}});
     }
-    for (const ElementParagraph &e : elementParagraphs())
-        passages.append({recordText(e.element), recordText(e.text)});
+    for (const ElementParagraph &e : elementParagraphs()) {
+        const QString name = recordText(e.element);
+        QStringList opening;
+        for (const ElementRow &row : kElementRows) {
+            if (name == QLatin1StringView(row.element))
+                opening.append(QString::fromLatin1(row.opening));
+        }
+        passages.append({name, recordText(e.text), opening});
+    }
     for (const StarSignRecord &r : starSignRecords()) {
         const QString name = recordText(r.Sign);
-        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued)});
-        passages.append({name, recordText(r.NegativeTraits)});
+        const LongFieldRow &row = longFieldRow(kStarLongFieldRows, name);
+        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued),
+                         positiveOpenings(row)});
+        passages.append(
+            {name, recordText(r.NegativeTraits), {QString::fromLatin1(row.negativeOpening)}});
     }
     return passages;
+}
+
+// How many sentences of a paragraph open with "You" or "Your".
+int sentencesOpeningWithYou(const QString &text)
+{
+    static const QRegularExpression youFirst(u"^Your?\\b"_s);
+    const QStringList sentences = sentencesOf(text);
+    return int(std::count_if(sentences.cbegin(), sentences.cend(), [](const QString &sentence) {
+        return youFirst.match(sentence).hasMatch();
+    }));
+}
+
+QStringList personNames(std::span<const FamousPerson> persons)
+{
+    QStringList names;
+    for (const FamousPerson &person : persons)
+        names.append(recordText(person.name));
+    return names;
 }
 
 } // namespace
@@ -140,6 +235,8 @@ private slots:
     void chineseLongFields();
     void elementParagraphs_data();
     void elementParagraphs();
+    void youOpeningsAreCounted_data();
+    void youOpeningsAreCounted();
     void monkeyParagraphIsJoinedFromTwoPieces();
     void unknownAnimalOrElementIsMatchedSeparately();
     void chineseFamousPersonsBelongToTheirAnimal();
@@ -156,6 +253,7 @@ private slots:
     void sharedPassagesAreFound_data();
     void sharedPassagesAreFound();
     void noRecordRepeatsAnotherRecord();
+    void fewPeopleStandInBothKindsOfList();
     void compoundsAreSpelledOneWay_data();
     void compoundsAreSpelledOneWay();
 };
@@ -214,31 +312,7 @@ void TestContent::chineseShortFields()
 
 void TestContent::chineseLongFields_data()
 {
-    addLongFieldColumns();
-    QTest::newRow("Rat") << 680 << "You are considered to be witty and charming people." << 570
-                         << "You may become greedy." << 5 << 75;
-    QTest::newRow("Ox") << 922 << "You are born leaders. You are smart and charming." << 531
-                        << "You do not feel comfortable in crowds" << 7 << 105;
-    QTest::newRow("Tiger") << 759 << "You are born leaders and have an infectious zeal for life."
-                           << 508 << "You have a very short temper" << 6 << 83;
-    QTest::newRow("Rabbit") << 731 << "You are very softhearted people" << 561
-                            << "You are dependent on others." << 6 << 81;
-    QTest::newRow("Dragon") << 840 << "You are a very powerful sign" << 738
-                            << "You may be considered to talk too much" << 3 << 49;
-    QTest::newRow("Snake") << 761 << "You are usually very popular with people." << 635
-                           << "You may be too lazy in nature." << 6 << 101;
-    QTest::newRow("Horse") << 762 << "You have commanding presence amongst people." << 470
-                           << "You feel inferior in your group" << 5 << 74;
-    QTest::newRow("Goat") << 797 << "You have a charming personality." << 500
-                          << "You are always complaining about everything." << 6 << 89;
-    QTest::newRow("Monkey") << 998 << "You love having a ball of a time." << 432
-                            << "You are never serious about issues." << 6 << 90;
-    QTest::newRow("Rooster") << 685 << "You are a good decision maker and hard worker." << 438
-                             << "You are very impractical and only proud." << 4 << 54;
-    QTest::newRow("Dog") << 739 << "You are a trustworthy and faithful person." << 502
-                         << "You do not trust anyone." << 8 << 113;
-    QTest::newRow("Pig") << 614 << "You are intelligent and love challenges." << 417
-                         << "You may be too materialistic." << 5 << 74;
+    addLongFieldRows(kChineseLongFieldRows);
 }
 
 void TestContent::chineseLongFields()
@@ -252,11 +326,8 @@ void TestContent::elementParagraphs_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("opening");
-    QTest::newRow("Metal") << 302 << "You are very focused and confident.";
-    QTest::newRow("Water") << 334 << "You have the fluidity of water";
-    QTest::newRow("Wood") << 432 << "You are very confident about yourself.";
-    QTest::newRow("Fire") << 354 << "You have an impulsive nature.";
-    QTest::newRow("Earth") << 318 << "You are more logical than emotional in nature.";
+    for (const ElementRow &row : kElementRows)
+        QTest::newRow(row.element) << row.length << QString::fromLatin1(row.opening);
 }
 
 void TestContent::elementParagraphs()
@@ -268,6 +339,28 @@ void TestContent::elementParagraphs()
     QCOMPARE(r.elementText.size(), length);
     QVERIFY(r.elementText.startsWith(opening));
     verifyPlainParagraph(r.elementText);
+    // Each element speaks in its own voice: at most two sentences in five
+    // open with "You" or "Your", the fixed opening included.
+    const int youOpenings = sentencesOpeningWithYou(r.elementText);
+    QVERIFY2(youOpenings * 5 <= int(sentencesOf(r.elementText).size()) * 2,
+             qPrintable(r.elementText));
+}
+
+void TestContent::youOpeningsAreCounted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("you and your") << u"You are calm. Your hands are steady. Rain falls."_s << 2;
+    QTest::newRow("words that merely begin alike")
+        << u"Young trees bend. Yours is the west. Yourself first? You win!"_s << 1;
+    QTest::newRow("you inside a sentence") << u"Like water, you flow. So do you."_s << 0;
+}
+
+void TestContent::youOpeningsAreCounted()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(sentencesOpeningWithYou(text), expected);
 }
 
 void TestContent::monkeyParagraphIsJoinedFromTwoPieces()
@@ -385,32 +478,7 @@ void TestContent::starShortFields()
 
 void TestContent::starLongFields_data()
 {
-    addLongFieldColumns();
-    QTest::newRow("Aries") << 727 << "You may be pioneers in your fields" << 604
-                           << "You may be arrogant and domineering." << 5 << 87;
-    QTest::newRow("Taurus") << 755 << "You are patient and enduring in nature." << 405
-                            << "You are very stubborn and inflexible." << 5 << 73;
-    QTest::newRow("Gemini") << 745 << "You are very adjusting in nature" << 526
-                            << "You are inconsistent in your performance." << 5 << 89;
-    QTest::newRow("Cancer") << 866 << "You are very sensitive in nature" << 572
-                            << "You are very moody" << 5 << 70;
-    QTest::newRow("Leo") << 1000 << "You are leaders and have a magnetic personality." << 646
-                         << "You have a violent temper." << 6 << 87;
-    QTest::newRow("Virgo") << 513 << "You are very modest by nature." << 331
-                           << "Your need for neatness may make them fussy" << 5 << 76;
-    QTest::newRow("Libra") << 717 << "You are highly diplomatic individuals." << 366
-                           << "You cannot take make decisions for themselves." << 5 << 76;
-    QTest::newRow("Scorpio") << 702 << "You are intense and strong willed people" << 506
-                             << "Your bluntness may hurt a lot of people." << 5 << 76;
-    QTest::newRow("Sagittarius") << 874 << "You are a happy go lucky lot" << 378
-                                 << "You may be too outspoken for your own good." << 7 << 105;
-    QTest::newRow("Capricorn") << 732 << "You are people with a traditional frame of mind." << 549
-                               << "You are very rigid in nature" << 7 << 110;
-    QTest::newRow("Aquarius") << 754 << "You are magnetic in nature" << 655
-                              << "You do not make friends very easily" << 5 << 85;
-    QTest::newRow("Pisces") << 681 << "You are very adjusting, friendly and good- natured people."
-                            << 415 << "You want people to sympathize with your personal problems."
-                            << 5 << 91;
+    addLongFieldRows(kStarLongFieldRows);
 }
 
 void TestContent::starLongFields()
@@ -492,18 +560,30 @@ void TestContent::sharedPassagesAreFound_data()
         << QList<Passage>{{u"A"_s, u"You are kind. You sing."_s},
                           {u"B"_s, u"You dance. You are kind!"_s}}
         << QStringList{u"A / B: \"you are kind\""_s};
-    QTest::newRow("six words across case, commas and hyphens")
+    QTest::newRow("five words across case, commas and hyphens")
         << QList<Passage>{{u"A"_s, u"Calm, you stay hard-working under any load."_s},
-                          {u"B"_s, u"Friends say you Stay Hard Working under any weather."_s}}
-        << QStringList{u"A / B: \"you stay hard working under any\""_s};
-    QTest::newRow("five shared words are allowed")
+                          {u"B"_s, u"Friends say you Stay Hard Working under all weather."_s}}
+        << QStringList{u"A / B: \"you stay hard working under\""_s};
+    QTest::newRow("four shared words are allowed")
         << QList<Passage>{{u"A"_s, u"You stay hard working under stress."_s},
-                          {u"B"_s, u"Yes, you stay hard working under pressure."_s}}
+                          {u"B"_s, u"Yes, you stay hard at rest."_s}}
         << QStringList{};
     QTest::newRow("a record may repeat itself")
         << QList<Passage>{{u"A"_s, u"You are kind and you are very brave."_s},
                           {u"A"_s, u"You are kind and you are very brave."_s}}
         << QStringList{};
+    QTest::newRow("runs inside fixed openings do not count")
+        << QList<Passage>{{u"A"_s,
+                           u"You are born to lead others. You sing."_s,
+                           {u"You are born to lead others."_s}},
+                          {u"B"_s,
+                           u"You are born to lead others well, and you dance."_s,
+                           {u"You are born to lead others well"_s}}}
+        << QStringList{};
+    QTest::newRow("a run that leaves the fixed opening counts")
+        << QList<Passage>{{u"A"_s, u"You are calm and you keep going."_s, {u"You are calm"_s}},
+                          {u"B"_s, u"Friends say you are calm and you rest."_s}}
+        << QStringList{u"A / B: \"you are calm and you\""_s};
 }
 
 void TestContent::sharedPassagesAreFound()
@@ -519,6 +599,24 @@ void TestContent::noRecordRepeatsAnotherRecord()
     QCOMPARE(passages.size(), 12 * 2 + 5 + 12 * 2);
     const QStringList shared = sharedPassages(passages);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
+}
+
+void TestContent::fewPeopleStandInBothKindsOfList()
+{
+    // Someone who reads both readings should mostly meet different people.
+    QSet<QString> chinese;
+    for (const ChineseAnimalRecord &record : chineseAnimalRecords()) {
+        for (const QString &name : personNames(record.FamousPersons))
+            chinese.insert(name);
+    }
+    QStringList inBoth;
+    for (const StarSignRecord &record : starSignRecords()) {
+        for (const QString &name : personNames(record.FamousPersons)) {
+            if (chinese.contains(name))
+                inBoth.append(name);
+        }
+    }
+    QVERIFY2(inBoth.size() <= 10, qPrintable(inBoth.join(u", ")));
 }
 
 void TestContent::compoundsAreSpelledOneWay_data()
