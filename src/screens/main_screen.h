@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 
@@ -52,7 +53,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    bool birthDetailsAreComplete();
+    // The details as the screen shows them, or none once the user has been
+    // told what is missing or wrong.
+    std::optional<BirthDetails> acceptedBirthDetails();
+    QDate chosenDate() const;
 
     std::unique_ptr<Ui::MainScreen> ui;
     QButtonGroup *sexGroup;

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "platform_services.h"
 #include "readable_colours.h"
+#include "records/recorded_birth_details.h"
 #include "records/saved_record.h"
 #include "reports/compose_report.h"
 #include "ui_report_window.h"
@@ -82,7 +83,7 @@ void ReportWindow::saveRecord()
     const QString path = services.chooseFileToSave(this, request);
     if (path.isEmpty())
         return;
-    const SaveResult result = writeSavedRecord(path, reading.birthDetails);
+    const SaveResult result = writeSavedRecord(path, recordTexts(reading.birthDetails));
     if (!result.ok())
         services.showMessage(this, MessageIcon::Critical,
                              tr("The record was not saved.\n%1").arg(result.error));

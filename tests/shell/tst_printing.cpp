@@ -3,7 +3,7 @@
 // told when a queue refuses or when there is no default printer.
 
 #include "../support/private_cups.h"
-#include "content/fill_reading.h"
+#include "content/make_reading.h"
 #include "screens/report_window.h"
 #include "shell/print_module_loader.h"
 #include "shell/qt_platform_services.h"
@@ -35,16 +35,7 @@ constexpr double ReportPointSize = 8.25;
 
 CurrentReading reading(const QString &name, QDate born)
 {
-    CurrentReading r;
-    r.birthDetails = {name,
-                      u"Female"_s,
-                      QString::number(born.day()),
-                      QLocale::c().standaloneMonthName(born.month()),
-                      QString::number(born.year()),
-                      born};
-    fillChineseReading(born, r.chineseReading);
-    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
-    return r;
+    return bothReadings({name, Sex::Female, born});
 }
 
 QString runTool(const QString &tool, const QStringList &arguments)

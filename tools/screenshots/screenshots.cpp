@@ -5,7 +5,7 @@
 // Usage: screenshots [--dark] <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
 // With --dark the windows are drawn in a dark desktop palette.
 
-#include "content/fill_reading.h"
+#include "content/make_reading.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
 #include "screens/main_screen.h"
@@ -56,18 +56,9 @@ public:
     void quit() override {}
 };
 
-CurrentReading reading(const QString &name, const QString &sex, QDate born)
+CurrentReading reading(const QString &name, Sex sex, QDate born)
 {
-    CurrentReading r;
-    r.birthDetails = {name,
-                      sex,
-                      QString::number(born.day()),
-                      QLocale::c().standaloneMonthName(born.month()),
-                      QString::number(born.year()),
-                      born};
-    fillChineseReading(born, r.chineseReading);
-    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
-    return r;
+    return bothReadings({name, sex, born});
 }
 
 bool save(QWidget &window, const QString &path)
@@ -124,12 +115,11 @@ int main(int argc, char *argv[])
     ok &= save(main, out.filePath(QStringLiteral("main-screen.png")));
 
     CurrentReading chinese =
-        reading(QStringLiteral("Ada Lovelace"), QStringLiteral("Female"), QDate(1980, 3, 5));
+        reading(QStringLiteral("Ada Lovelace"), Sex::Female, QDate(1980, 3, 5));
     ChineseReadingScreen chineseScreen(chinese);
     ok &= save(chineseScreen, out.filePath(QStringLiteral("chinese-reading.png")));
 
-    CurrentReading star =
-        reading(QStringLiteral("Leo Tolstoy"), QStringLiteral("Male"), QDate(1990, 8, 1));
+    CurrentReading star = reading(QStringLiteral("Leo Tolstoy"), Sex::Male, QDate(1990, 8, 1));
     StarReadingScreen starScreen(star);
     ok &= save(starScreen, out.filePath(QStringLiteral("star-reading.png")));
 
