@@ -121,7 +121,7 @@ void BM_ReportIntoView(benchmark::State &state, ReadingKind kind)
     FakePlatformServices services;
     QString shown;
     for (auto _ : state) {
-        ReportWindow report(kind, reading, services);
+        ReportWindow report(kind, reading, services, services);
         shown = report.findChild<QTextEdit *>(QStringLiteral("reportView"))->toPlainText();
         benchmark::DoNotOptimize(shown);
     }

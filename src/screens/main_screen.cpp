@@ -3,8 +3,8 @@
 #include "accessibility.h"
 #include "content/make_reading.h"
 #include "no_control_characters.h"
-#include "platform_services.h"
 #include "records/open_saved_record.h"
+#include "services/dialogs.h"
 #include "ui_main_screen.h"
 #include "window_conventions.h"
 #include "zodiac/vocabulary.h"
@@ -26,8 +26,8 @@ constexpr int OpeningYear = 1936;
 
 } // namespace
 
-MainScreen::MainScreen(CurrentReading &reading, PlatformServices &services, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::MainScreen>()), reading(reading), services(services)
+MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainScreen>()), reading(reading), dialogs(dialogs)
 {
     installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
@@ -95,7 +95,7 @@ QDate MainScreen::chosenDate() const
 std::optional<BirthDetails> MainScreen::acceptedBirthDetails()
 {
     const auto refuse = [this](const QString &message, QWidget *focus) {
-        services.showMessage(this, MessageIcon::Information, message);
+        dialogs.showMessage(this, MessageIcon::Information, message);
         if (focus)
             focus->setFocus();
         return std::nullopt;
@@ -140,7 +140,7 @@ void MainScreen::openRecord()
     request.filters = {tr("Zodiquill Chinese Zodiac (*.chi)"), tr("Zodiquill Star Signs(*.str)")};
     request.selectedFilter = request.filters.at(1);
     request.defaultSuffix = QStringLiteral("txt");
-    const QString path = services.chooseFileToOpen(this, request);
+    const QString path = dialogs.chooseFileToOpen(this, request);
     if (path.isEmpty())
         return;
     openRecord(path);
@@ -154,7 +154,7 @@ void MainScreen::openRecord(const QString &path)
 void MainScreen::showRecord(const OpenedRecord &opened)
 {
     if (!opened.record) {
-        services.showMessage(this, MessageIcon::Critical, opened.refusal);
+        dialogs.showMessage(this, MessageIcon::Critical, opened.refusal);
         return;
     }
 

@@ -17,7 +17,7 @@ class MainScreen;
 
 namespace zodiquill {
 
-class PlatformServices;
+class Dialogs;
 struct OpenedRecord;
 
 // The screen on which a reading begins: name, sex, date of birth and the kind
@@ -27,7 +27,7 @@ class MainScreen : public QWidget {
     Q_OBJECT
 
 public:
-    MainScreen(CurrentReading &reading, PlatformServices &services, QWidget *parent = nullptr);
+    MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *parent = nullptr);
     ~MainScreen() override;
 
     enum class PromotionLabel { CoBrand, FullBrand };
@@ -62,7 +62,7 @@ private:
     QButtonGroup *sexGroup;
     QButtonGroup *readingKindGroup;
     CurrentReading &reading;
-    PlatformServices &services;
+    Dialogs &dialogs;
 };
 
 } // namespace zodiquill

@@ -62,9 +62,9 @@ struct Windows {
         else if (which == u"star"_s)
             window = new StarReadingScreen(reading);
         else if (which == u"chinese report"_s)
-            window = new ReportWindow(ReadingKind::Chinese, reading, services);
+            window = new ReportWindow(ReadingKind::Chinese, reading, services, services);
         else if (which == u"star report"_s)
-            window = new ReportWindow(ReadingKind::Star, reading, services);
+            window = new ReportWindow(ReadingKind::Star, reading, services, services);
         else if (which == u"about"_s)
             window = new AboutWindow;
         else

@@ -74,7 +74,7 @@ void TestReportAndOpen::reportViewHoldsTheRunsInColourAndBold()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Star, reading, services);
+    ReportWindow report(ReadingKind::Star, reading, services, services);
     QCOMPARE(report.readingKind(), ReadingKind::Star);
 
     auto *view = report.findChild<QTextEdit *>(u"reportView"_s);
@@ -121,7 +121,7 @@ void TestReportAndOpen::saveUsesTheScreensOwnExtension()
 
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind(kind), reading, services);
+    ReportWindow report(ReadingKind(kind), reading, services, services);
     const QString path = folder.filePath(u"cecilia."_s + suffix);
     services.fileAnswers.push_back(path);
     report.saveRecord();
@@ -167,7 +167,7 @@ void TestReportAndOpen::textsGoThroughTheTranslator()
         QCOMPARE(services.messageTexts(),
                  QStringList{u"zodiquill::MainScreen|Please Enter Your Name"_s});
     }
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
     report.saveRecord(); // cancelled
     QCOMPARE(services.saveRequests.front().title,
              u"zodiquill::ReportWindow|Save Your Chinese Astrology Result ...."_s);
@@ -187,7 +187,7 @@ void TestReportAndOpen::cancelledSaveWritesNothing()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
     report.saveRecord(); // the fake answers with an empty path: cancelled
     QCOMPARE(services.saveRequests.size(), 1);
     QVERIFY(services.messages.isEmpty());
@@ -197,7 +197,7 @@ void TestReportAndOpen::failedSaveSaysSoAndKeepsTheOldFile()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
 
     // A regular file where the folder should be: the save cannot succeed.
     const QString notAFolder = folder.filePath(u"plain-file"_s);
@@ -216,7 +216,7 @@ void TestReportAndOpen::nameThatCannotBeStoredIsRefused()
     FakePlatformServices services;
     CurrentReading reading = ceciliasReading();
     reading.birthDetails.name = u"Li 李"_s;
-    ReportWindow report(ReadingKind::Star, reading, services);
+    ReportWindow report(ReadingKind::Star, reading, services, services);
     const QString path = folder.filePath(u"li.str"_s);
     writeBytes(path, "earlier record");
     services.fileAnswers.push_back(path);
@@ -249,7 +249,7 @@ void TestReportAndOpen::printReportsWhatHappened()
     FakePlatformServices services;
     services.printResult = {PrintOutcome(outcome), reason};
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
     auto *view = report.findChild<QTextEdit *>(u"reportView"_s);
     view->selectAll();
     report.print();
@@ -414,7 +414,7 @@ void TestReportAndOpen::savedRecordOpensOntoTheSameReading()
 {
     FakePlatformServices services;
     const CurrentReading before = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, before, services);
+    ReportWindow report(ReadingKind::Chinese, before, services, services);
     const QString path = folder.filePath(u"roundtrip.chi"_s);
     services.fileAnswers.push_back(path);
     report.saveRecord();

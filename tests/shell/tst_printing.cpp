@@ -311,7 +311,7 @@ void TestPrinting::onePrintIsOneJobHoldingTheWholeReport()
     for (int i = 0; i < longTraits; ++i)
         r.chineseReading.positiveTraits += u" You keep going where others stop, line after line."_s;
     QtPlatformServices services;
-    ReportWindow report(ReadingKind(kind), r, services);
+    ReportWindow report(ReadingKind(kind), r, services, services);
 
     const int jobsBefore = cups->jobCount();
     QVERIFY(jobsBefore >= 0);
@@ -345,7 +345,7 @@ void TestPrinting::paperFollowsTheLocale()
     QLocale::setDefault(locale);
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Star, r, services);
+    ReportWindow report(ReadingKind::Star, r, services, services);
     QCOMPARE(print(services, report).outcome, PrintOutcome::Printed);
 
     const PrintedPdf pdf = readPdf(cups->newestJobFile());
@@ -378,7 +378,7 @@ void TestPrinting::refusingQueueFailsWithItsReason()
 
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Chinese, r, services);
+    ReportWindow report(ReadingKind::Chinese, r, services, services);
     const int jobsBefore = cups->jobCount();
     const PrintResult result = print(services, report);
     QCOMPARE(result.outcome, PrintOutcome::Failed);
@@ -428,7 +428,7 @@ void TestPrinting::withoutDefaultPrinterTheUserChooses()
     const QString file = choice.startsWith(u"file:"_s) ? folder.filePath(choice.mid(5)) : QString();
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Chinese, r, services);
+    ReportWindow report(ReadingKind::Chinese, r, services, services);
     int asked = 0;
     QWidget *dialogParent = nullptr;
     QPageSize::PageSizeId startPaper = QPageSize::Custom;
@@ -474,7 +474,7 @@ void TestPrinting::withoutSchedulerTheDialogStillOffersAFile()
     const QString file = folder.filePath(u"no-scheduler.pdf"_s);
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Star, r, services);
+    ReportWindow report(ReadingKind::Star, r, services, services);
     int asked = 0;
     services.replacePrintDialog([&](QPrinter &printer, QWidget *) {
         ++asked;

@@ -100,7 +100,7 @@ void TestStartUp::reminder()
     if (storedOffset != 9999)
         services.settings.insert(key, encodeText(shortDateText(stored, locale)));
 
-    UpdateReminder(services, locale);
+    remindOfUpdates(services, services, services, locale);
 
     QCOMPARE(services.questions.size(), asks ? 1 : 0);
     if (asks) {
@@ -122,13 +122,13 @@ void TestStartUp::unreadableStoreEndsReminderSilently()
 {
     FakePlatformServices services;
     services.settings.insert(updateReminderKey(), encodeText(u"not a date"_s));
-    UpdateReminder(services, QLocale::c());
+    remindOfUpdates(services, services, services, QLocale::c());
     QVERIFY(services.questions.isEmpty());
     QCOMPARE(services.settings.value(updateReminderKey()), encodeText(u"not a date"_s));
 
     FakePlatformServices broken;
     broken.settingsReadable = false;
-    UpdateReminder(broken, QLocale::c());
+    remindOfUpdates(broken, broken, broken, QLocale::c());
     QVERIFY(broken.questions.isEmpty());
     QVERIFY(broken.settings.isEmpty());
 }
