@@ -10,7 +10,7 @@
 // that name and has callgrind count only it: the second such click of the
 // process (the first with --first), from the click to the new window's paint.
 
-#include "content/fill_reading.h"
+#include "content/make_reading.h"
 #include "records/open_saved_record.h"
 #include "records/saved_record.h"
 #include "reports/compose_report.h"
@@ -52,15 +52,8 @@ constexpr int BirthYear = 1980, BirthMonth = 12, BirthDay = 10;
 
 CurrentReading exampleReading()
 {
-    CurrentReading r;
-    const QDate born(BirthYear, BirthMonth, BirthDay);
-    r.birthDetails = {
-        QStringLiteral("Ada Lovelace"), QStringLiteral("Female"),
-        QString::number(born.day()),    QLocale::c().standaloneMonthName(born.month()),
-        QString::number(born.year()),   born};
-    fillChineseReading(born, r.chineseReading);
-    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
-    return r;
+    return bothReadings(
+        {QStringLiteral("Ada Lovelace"), Sex::Female, QDate(BirthYear, BirthMonth, BirthDay)});
 }
 
 const char *kindName(ReadingKind kind)
@@ -82,20 +75,17 @@ void BM_FindChineseSign(benchmark::State &state)
     // would time a search that finds nothing.
     for (const ChineseYear &year : ChineseYearTable) {
         for (const CalendarDay &day : {year.startDate, year.endDate}) {
-            ChineseReading reading;
-            findChineseSign(day.toDate(), reading);
-            if (reading.animal != year.animal || reading.element != year.element) {
-                state.SkipWithError("findChineseSign disagrees with the year table");
+            if (chineseSign(day.toDate()) != ChineseSign{year.element, year.animal}) {
+                state.SkipWithError("chineseSign disagrees with the year table");
                 return;
             }
         }
     }
 
-    ChineseReading reading;
     for (auto _ : state) {
         for (const QDate &day : days) {
-            findChineseSign(day, reading);
-            benchmark::DoNotOptimize(reading.animal);
+            std::optional<ChineseSign> sign = chineseSign(day);
+            benchmark::DoNotOptimize(sign);
         }
         benchmark::ClobberMemory();
     }
@@ -131,7 +121,7 @@ void BM_ReportIntoView(benchmark::State &state, ReadingKind kind)
     FakePlatformServices services;
     QString shown;
     for (auto _ : state) {
-        ReportWindow report(kind, reading, services);
+        ReportWindow report(kind, reading, services, services);
         shown = report.findChild<QTextEdit *>(QStringLiteral("reportView"))->toPlainText();
         benchmark::DoNotOptimize(shown);
     }
@@ -147,7 +137,7 @@ void BM_WriteSavedRecord(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("record.chi"));
     const BirthDetails details = exampleReading().birthDetails;
     for (auto _ : state) {
-        const SaveResult result = writeSavedRecord(path, details);
+        const SaveResult result = writeSavedRecord(path, recordTexts(details));
         if (!result.ok()) {
             state.SkipWithError("the record was not saved");
             return;
@@ -160,7 +150,7 @@ void BM_ReadSavedRecord(benchmark::State &state)
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("record.chi"));
-    const BirthDetails details = exampleReading().birthDetails;
+    const SavedRecordTexts details = recordTexts(exampleReading().birthDetails);
     if (!writeSavedRecord(path, details).ok()) {
         state.SkipWithError("the record was not saved");
         return;

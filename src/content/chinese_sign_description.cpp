@@ -7,16 +7,18 @@
 
 namespace zodiquill {
 
-// element and animal are taken by value: callers pass the reading's own
-// Element and Animal fields, which this function overwrites.
-void describeChineseSign(QString element, QString animal, ChineseReading &reading)
+ChineseReading describeChineseSign(ChineseSign sign)
 {
+    ChineseReading reading;
+    reading.animal = sign.animal;
+    reading.element = sign.element;
+
+    // The records name what they describe; each is found by that name.
     const auto &animals = chineseAnimalRecords();
-    const auto record = std::find_if(animals.begin(), animals.end(),
-                                     [&](const auto &r) { return recordText(r.Animal) == animal; });
+    const auto record = std::find_if(animals.begin(), animals.end(), [&](const auto &r) {
+        return recordText(r.Animal) == nameOf(sign.animal);
+    });
     if (record != animals.end()) {
-        reading.animal = animal;
-        reading.element = element;
         reading.rulingPlanet = recordText(record->RulingPlanet);
         reading.positiveTraits =
             joinedParagraph(record->PositiveTraits, record->PositiveTraitsContinued);
@@ -33,10 +35,11 @@ void describeChineseSign(QString element, QString animal, ChineseReading &readin
 
     const auto &elements = elementParagraphs();
     const auto paragraph = std::find_if(elements.begin(), elements.end(), [&](const auto &p) {
-        return recordText(p.element) == element;
+        return recordText(p.element) == nameOf(sign.element);
     });
     if (paragraph != elements.end())
         reading.elementText = recordText(paragraph->text);
+    return reading;
 }
 
 } // namespace zodiquill

@@ -7,13 +7,18 @@
 
 namespace zodiquill {
 
-void describeStarSign(const QString &sign, StarReading &reading)
+StarReading describeStarSign(StarSign sign)
 {
+    StarReading reading;
+    reading.sign = sign;
+
+    // The records name the sign they describe; it is found by that name.
     const auto &signs = starSignRecords();
-    const auto record = std::find_if(signs.begin(), signs.end(),
-                                     [&](const auto &r) { return recordText(r.Sign) == sign; });
+    const auto record = std::find_if(signs.begin(), signs.end(), [&](const auto &r) {
+        return recordText(r.Sign) == nameOf(sign);
+    });
     if (record == signs.end())
-        return;
+        return reading;
     reading.element = recordText(record->Element);
     reading.rulingPlanet = recordText(record->RulingPlanet);
     reading.positiveTraits =
@@ -26,6 +31,7 @@ void describeStarSign(const QString &sign, StarReading &reading)
     reading.famousPersons = famousPersonNames(record->FamousPersons);
     reading.birthStone = recordText(record->BirthStone);
     reading.quality = recordText(record->Quality);
+    return reading;
 }
 
 } // namespace zodiquill

@@ -4,9 +4,7 @@
 
 namespace zodiquill {
 
-// Fills the content fields of the reading from the sign's record. The sign is
-// matched exactly (case-sensitive); an unknown sign changes nothing. Sign
-// itself is never written here.
-void describeStarSign(const QString &sign, StarReading &reading);
+// The reading of a sign: its record.
+StarReading describeStarSign(StarSign sign);
 
 } // namespace zodiquill

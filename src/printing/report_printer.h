@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/print_result.h"
+#include "zodiquill_version.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -35,5 +36,6 @@ public:
 
 } // namespace zodiquill
 
-#define ZodiquillReportPrinter_iid "io.github.zodiquill.Zodiquill.ReportPrinter/1"
+// Named after the application id, so that the program loads only its own module.
+#define ZodiquillReportPrinter_iid ZODIQUILL_APPLICATION_ID ".ReportPrinter/1"
 Q_DECLARE_INTERFACE(zodiquill::ReportPrinter, ZodiquillReportPrinter_iid)

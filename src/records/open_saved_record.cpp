@@ -37,7 +37,8 @@ OpenedRecord openSavedRecord(const QString &path)
     const std::optional<ReadingKind> kind = recordKind(path);
     if (!kind)
         return {std::nullopt, QCoreApplication::translate("SavedRecord", "Please Check The File.")};
-    return {SavedRecord{*kind, readFile(path)}, {}};
+    const SavedRecordTexts texts = readFile(path);
+    return {SavedRecord{*kind, texts, readBirthDetails(texts)}, {}};
 }
 
 } // namespace zodiquill

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/recorded_birth_details.h"
 #include "records/saved_record.h"
 #include "zodiac/reading_kind.h"
 
@@ -13,10 +14,12 @@ namespace zodiquill {
 // compared exactly: "chi" or "str".
 std::optional<ReadingKind> recordKind(const QString &path);
 
-// A saved record as the file holds it, with the kind its name gives.
+// A saved record: the kind its name gives, its texts as the file holds them,
+// and what they say of the person.
 struct SavedRecord {
     ReadingKind kind = ReadingKind::Chinese;
     SavedRecordTexts texts;
+    RecordedBirthDetails details;
 };
 
 // The record at a path, or why it cannot be opened, in words for the user.

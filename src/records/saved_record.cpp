@@ -72,14 +72,14 @@ bool onlyWritableInPlace(const QString &path)
 
 } // namespace
 
-SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content)
+SaveResult encodeSavedRecord(const SavedRecordTexts &texts, QByteArray &content)
 {
     const std::array<std::pair<const char *, const QString *>, LineCount> fields{{
-        {QT_TRANSLATE_NOOP("SavedRecord", "name"), &details.name},
-        {QT_TRANSLATE_NOOP("SavedRecord", "sex"), &details.sex},
-        {QT_TRANSLATE_NOOP("SavedRecord", "day"), &details.day},
-        {QT_TRANSLATE_NOOP("SavedRecord", "month"), &details.month},
-        {QT_TRANSLATE_NOOP("SavedRecord", "year"), &details.year},
+        {QT_TRANSLATE_NOOP("SavedRecord", "name"), &texts.name},
+        {QT_TRANSLATE_NOOP("SavedRecord", "sex"), &texts.sex},
+        {QT_TRANSLATE_NOOP("SavedRecord", "day"), &texts.day},
+        {QT_TRANSLATE_NOOP("SavedRecord", "month"), &texts.month},
+        {QT_TRANSLATE_NOOP("SavedRecord", "year"), &texts.year},
     }};
 
     content.clear();
@@ -99,10 +99,10 @@ SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content)
     return {};
 }
 
-SaveResult writeSavedRecord(const QString &path, const BirthDetails &details)
+SaveResult writeSavedRecord(const QString &path, const SavedRecordTexts &texts)
 {
     QByteArray content;
-    if (SaveResult refused = encodeSavedRecord(details, content); !refused.ok())
+    if (SaveResult refused = encodeSavedRecord(texts, content); !refused.ok())
         return refused;
 
     const auto failed = [&path](const QString &why) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "zodiac/current_reading.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -36,14 +34,14 @@ inline constexpr qsizetype SavedRecordLineLimit = 64 * 1024;
 // The bytes of a record of the five birth-detail texts, each encoded and
 // ended by CR LF, into content; or the refusal, with content empty, when a
 // text holds a character that cannot be stored.
-SaveResult encodeSavedRecord(const BirthDetails &details, QByteArray &content);
+SaveResult encodeSavedRecord(const SavedRecordTexts &texts, QByteArray &content);
 
 // Writes the five birth-detail texts, each encoded and ended by CR LF. A text
 // holding a character that cannot be stored refuses the whole save. The new
 // content replaces an existing file only once it is completely written,
 // except for a writable file in a folder the user cannot write to, which is
 // written over in place. A failure's error names the file.
-SaveResult writeSavedRecord(const QString &path, const BirthDetails &details);
+SaveResult writeSavedRecord(const QString &path, const SavedRecordTexts &texts);
 
 // Reads at most five lines of at most SavedRecordLineLimit bytes each from a
 // device open for reading; a line ends at CR LF, the last may end at the end

@@ -1,5 +1,6 @@
 #include "compose_report.h"
 
+#include "zodiac/date_texts.h"
 #include "zodiac/short_date.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,8 @@ QList<ReportRun> composeChineseReport(const CurrentReading &reading)
     return {
         run(Report::tr("Name: "), birth.name, 1, Black),
         run(Report::tr("Date of Birth: "), shortDateText(birth.dateOfBirth), 2, Black),
-        run(Report::tr("Sign: "), chinese.animal, 2, Blue),
-        run(Report::tr("Element: "), chinese.element, 2, Blue),
+        run(Report::tr("Sign: "), nameOrEmpty(chinese.animal), 2, Blue),
+        run(Report::tr("Element: "), nameOrEmpty(chinese.element), 2, Blue),
         run(Report::tr("Ruling Planet: "), chinese.rulingPlanet, 2, Navy),
         run(Report::tr("Positive Traits: "), chinese.positiveTraits, 2, Green),
         run(Report::tr("Negative Traits: "), chinese.negativeTraits, 2, Teal),
@@ -53,7 +54,8 @@ QList<ReportRun> composeStarReport(const CurrentReading &reading)
 {
     const BirthDetails &birth = reading.birthDetails;
     const StarReading &star = reading.starReading;
-    const QString date = birth.month + u' ' + birth.day + u", "_s + birth.year;
+    const DateTexts texts = dateTexts(birth.dateOfBirth);
+    const QString date = texts.month + u' ' + texts.day + u", "_s + texts.year;
     using namespace ReportColour;
     return {
         run(Report::tr("Name: "), birth.name, 1, Black),

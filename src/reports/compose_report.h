@@ -14,8 +14,8 @@ namespace zodiquill {
 // The Chinese date line is written in the default locale's short date format.
 QList<ReportRun> composeChineseReport(const CurrentReading &reading);
 
-// The date line is built from the stored day, month and year texts, so it
-// reads the same whatever the locale.
+// The date line is written as a saved record writes the day, month and
+// year ("March 7, 1990"), so it reads the same whatever the locale.
 QList<ReportRun> composeStarReport(const CurrentReading &reading);
 
 } // namespace zodiquill

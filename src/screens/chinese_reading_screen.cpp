@@ -38,8 +38,8 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
 
     const BirthDetails &birth = reading.birthDetails;
     const ChineseReading &chinese = reading.chineseReading;
-    ui->signBox->setTitle(chinese.animal);
-    ui->animalLabel->setText(chinese.animal);
+    ui->signBox->setTitle(nameOrEmpty(chinese.animal));
+    ui->animalLabel->setText(nameOrEmpty(chinese.animal));
     showName(*ui->nameLabel, titledName(birth.sex, birth.name));
 
     // The calendar shows the birth month with the birthday selected; a range
@@ -50,7 +50,7 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
         ui->birthCalendar->setCurrentPage(birth.dateOfBirth.year(), birth.dateOfBirth.month());
     }
 
-    ui->elementLabel->setText(chinese.element);
+    ui->elementLabel->setText(nameOrEmpty(chinese.element));
     showText(*ui->elementTextBox, chinese.elementText);
     ui->rulingPlanetBox->setText(chinese.rulingPlanet);
     showText(*ui->positiveTraitsBox, chinese.positiveTraits);

@@ -1,10 +1,10 @@
 #include "main_screen.h"
 
 #include "accessibility.h"
-#include "content/fill_reading.h"
+#include "content/make_reading.h"
 #include "no_control_characters.h"
-#include "platform_services.h"
 #include "records/open_saved_record.h"
+#include "services/dialogs.h"
 #include "ui_main_screen.h"
 #include "window_conventions.h"
 #include "zodiac/vocabulary.h"
@@ -21,21 +21,13 @@ namespace zodiquill {
 
 namespace {
 
-constexpr int FirstYear = 1900;
-constexpr int LastYear = 2100;
 // The screen opens on 1 January of this year.
 constexpr int OpeningYear = 1936;
 
-// Positions in the lists, as the date checks read them.
-constexpr int February = 1;
-constexpr int Day29 = 28;
-constexpr int Day30 = 29;
-constexpr int Day31 = 30;
-
 } // namespace
 
-MainScreen::MainScreen(CurrentReading &reading, PlatformServices &services, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::MainScreen>()), reading(reading), services(services)
+MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainScreen>()), reading(reading), dialogs(dialogs)
 {
     installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
@@ -55,13 +47,13 @@ MainScreen::MainScreen(CurrentReading &reading, PlatformServices &services, QWid
 
     for (int day = 1; day <= 31; ++day)
         ui->dayList->addItem(QString::number(day));
-    for (QLatin1StringView month : MonthName)
+    for (QLatin1StringView month : monthNames)
         ui->monthList->addItem(month);
-    for (int year = FirstYear; year <= LastYear; ++year)
+    for (int year = FirstBirthYear; year <= LastBirthYear; ++year)
         ui->yearList->addItem(QString::number(year));
     ui->dayList->setCurrentIndex(0);
     ui->monthList->setCurrentIndex(0);
-    ui->yearList->setCurrentIndex(OpeningYear - FirstYear);
+    ui->yearList->setCurrentIndex(OpeningYear - FirstBirthYear);
 
     connect(ui->proceedButton, &QPushButton::clicked, this, &MainScreen::proceed);
     connect(ui->openButton, &QPushButton::clicked, this, qOverload<>(&MainScreen::openRecord));
@@ -93,13 +85,20 @@ void MainScreen::bringToFront(PromotionLabel label)
         putInFront(*ui->fullBrandLink, *ui->coBrandLink);
 }
 
-bool MainScreen::birthDetailsAreComplete()
+QDate MainScreen::chosenDate() const
+{
+    // The lists hold every day, month and year in order, from 1 and FirstBirthYear.
+    return QDate(FirstBirthYear + ui->yearList->currentIndex(), ui->monthList->currentIndex() + 1,
+                 ui->dayList->currentIndex() + 1);
+}
+
+std::optional<BirthDetails> MainScreen::acceptedBirthDetails()
 {
     const auto refuse = [this](const QString &message, QWidget *focus) {
-        services.showMessage(this, MessageIcon::Information, message);
+        dialogs.showMessage(this, MessageIcon::Information, message);
         if (focus)
             focus->setFocus();
-        return false;
+        return std::nullopt;
     };
 
     if (ui->nameEdit->text().isEmpty())
@@ -109,41 +108,29 @@ bool MainScreen::birthDetailsAreComplete()
     if (readingKindGroup->checkedId() < 0)
         return refuse(tr("Please Select One Option"), ui->proceedButton);
 
-    // A day the month does not have, by list positions (Day29 is the entry "29", April the
-    // fourth month). The two messages differ on purpose: only the second has a blank before "!".
-    const bool leapYear = QDate::isLeapYear(ui->yearList->currentText().toInt());
-    const int month = ui->monthList->currentIndex();
-    const int day = ui->dayList->currentIndex();
-    if (month == February && (day == Day31 || day == Day30 || (!leapYear && day == Day29)))
-        return refuse(tr("Please Enter Correct Date Or Month!"), nullptr);
-    constexpr int April = 3, June = 5, September = 8, November = 10;
-    if ((month == April || month == June || month == September || month == November) &&
-        day == Day31)
-        return refuse(tr("Please Enter Correct Date Or Month !"), nullptr);
-    return true;
+    // A day the month does not have. The two messages differ on purpose: only
+    // the second, for the months of 30 days, has a blank before "!".
+    const QDate date = chosenDate();
+    if (!date.isValid()) {
+        constexpr int February = 2;
+        return refuse(ui->monthList->currentIndex() + 1 == February
+                          ? tr("Please Enter Correct Date Or Month!")
+                          : tr("Please Enter Correct Date Or Month !"),
+                      nullptr);
+    }
+    return BirthDetails{ui->nameEdit->text().trimmed(),
+                        sexGroup->checkedId() == 0 ? Sex::Male : Sex::Female, date};
 }
 
 void MainScreen::proceed()
 {
-    if (!birthDetailsAreComplete())
+    const std::optional<BirthDetails> details = acceptedBirthDetails();
+    if (!details)
         return;
-
-    BirthDetails &details = reading.birthDetails;
-    details.name = ui->nameEdit->text().trimmed();
-    details.sex = sexGroup->checkedId() == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
-    details.day = ui->dayList->currentText().trimmed();
-    details.month = ui->monthList->currentText().trimmed();
-    details.year = ui->yearList->currentText().trimmed();
-    details.dateOfBirth =
-        QDate(details.year.toInt(), ui->monthList->currentIndex() + 1, details.day.toInt());
-
-    if (readingKindGroup->checkedId() == 0) {
-        fillChineseReading(details.dateOfBirth, reading.chineseReading);
-        emit proceedAccepted(ReadingKind::Chinese);
-    } else {
-        fillStarReading(details.day, details.month, reading.starReading);
-        emit proceedAccepted(ReadingKind::Star);
-    }
+    const ReadingKind kind =
+        readingKindGroup->checkedId() == 0 ? ReadingKind::Chinese : ReadingKind::Star;
+    takeReading(reading, *details, kind);
+    emit proceedAccepted(kind);
 }
 
 void MainScreen::openRecord()
@@ -153,7 +140,7 @@ void MainScreen::openRecord()
     request.filters = {tr("Zodiquill Chinese Zodiac (*.chi)"), tr("Zodiquill Star Signs(*.str)")};
     request.selectedFilter = request.filters.at(1);
     request.defaultSuffix = QStringLiteral("txt");
-    const QString path = services.chooseFileToOpen(this, request);
+    const QString path = dialogs.chooseFileToOpen(this, request);
     if (path.isEmpty())
         return;
     openRecord(path);
@@ -167,21 +154,20 @@ void MainScreen::openRecord(const QString &path)
 void MainScreen::showRecord(const OpenedRecord &opened)
 {
     if (!opened.record) {
-        services.showMessage(this, MessageIcon::Critical, opened.refusal);
+        dialogs.showMessage(this, MessageIcon::Critical, opened.refusal);
         return;
     }
 
-    const SavedRecordTexts &record = opened.record->texts;
-    ui->nameEdit->setText(record.name);
-    (record.sex == QLatin1StringView("Male") ? ui->maleButton : ui->femaleButton)->setChecked(true);
-    const auto select = [](QComboBox *list, const QString &text) {
-        const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            list->setCurrentIndex(index);
-    };
-    select(ui->dayList, record.day);
-    select(ui->monthList, record.month);
-    select(ui->yearList, record.year);
+    const RecordedBirthDetails &details = opened.record->details;
+    ui->nameEdit->setText(details.name);
+    (details.sex == Sex::Male ? ui->maleButton : ui->femaleButton)->setChecked(true);
+    // A part the record does not name leaves its list as it was.
+    if (details.day)
+        ui->dayList->setCurrentIndex(*details.day - 1);
+    if (details.month)
+        ui->monthList->setCurrentIndex(*details.month - 1);
+    if (details.year)
+        ui->yearList->setCurrentIndex(*details.year - FirstBirthYear);
     (opened.record->kind == ReadingKind::Chinese ? ui->chineseButton : ui->starButton)
         ->setChecked(true);
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 
@@ -16,7 +17,7 @@ class MainScreen;
 
 namespace zodiquill {
 
-class PlatformServices;
+class Dialogs;
 struct OpenedRecord;
 
 // The screen on which a reading begins: name, sex, date of birth and the kind
@@ -26,7 +27,7 @@ class MainScreen : public QWidget {
     Q_OBJECT
 
 public:
-    MainScreen(CurrentReading &reading, PlatformServices &services, QWidget *parent = nullptr);
+    MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *parent = nullptr);
     ~MainScreen() override;
 
     enum class PromotionLabel { CoBrand, FullBrand };
@@ -52,13 +53,16 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    bool birthDetailsAreComplete();
+    // The details as the screen shows them, or none once the user has been
+    // told what is missing or wrong.
+    std::optional<BirthDetails> acceptedBirthDetails();
+    QDate chosenDate() const;
 
     std::unique_ptr<Ui::MainScreen> ui;
     QButtonGroup *sexGroup;
     QButtonGroup *readingKindGroup;
     CurrentReading &reading;
-    PlatformServices &services;
+    Dialogs &dialogs;
 };
 
 } // namespace zodiquill

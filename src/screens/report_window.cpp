@@ -1,10 +1,12 @@
 #include "report_window.h"
 
 #include "accessibility.h"
-#include "platform_services.h"
 #include "readable_colours.h"
+#include "records/recorded_birth_details.h"
 #include "records/saved_record.h"
 #include "reports/compose_report.h"
+#include "services/dialogs.h"
+#include "services/print_service.h"
 #include "ui_report_window.h"
 #include "window_conventions.h"
 
@@ -34,10 +36,10 @@ void placeRuns(QTextEdit &view, const QList<ReportRun> &runs)
 
 } // namespace
 
-ReportWindow::ReportWindow(ReadingKind kind, const CurrentReading &reading,
-                           PlatformServices &services, QWidget *parent)
+ReportWindow::ReportWindow(ReadingKind kind, const CurrentReading &reading, Dialogs &dialogs,
+                           PrintService &printing, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::ReportWindow>()), kind(kind), reading(reading),
-      services(services)
+      dialogs(dialogs), printing(printing)
 {
     installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
@@ -79,13 +81,13 @@ void ReportWindow::saveRecord()
     // record can be opened again.
     request.defaultSuffix = chinese ? QStringLiteral("chi") : QStringLiteral("str");
 
-    const QString path = services.chooseFileToSave(this, request);
+    const QString path = dialogs.chooseFileToSave(this, request);
     if (path.isEmpty())
         return;
-    const SaveResult result = writeSavedRecord(path, reading.birthDetails);
+    const SaveResult result = writeSavedRecord(path, recordTexts(reading.birthDetails));
     if (!result.ok())
-        services.showMessage(this, MessageIcon::Critical,
-                             tr("The record was not saved.\n%1").arg(result.error));
+        dialogs.showMessage(this, MessageIcon::Critical,
+                            tr("The record was not saved.\n%1").arg(result.error));
 }
 
 void ReportWindow::print()
@@ -96,10 +98,10 @@ void ReportWindow::print()
 
     // Whether a printer or a dialog is used is the services' business; a
     // cancelled dialog is the user's own choice and needs no word.
-    const PrintResult result = services.print(this, *ui->reportView->document());
+    const PrintResult result = printing.print(this, *ui->reportView->document());
     if (result.outcome == PrintOutcome::Failed)
-        services.showMessage(this, MessageIcon::Critical,
-                             tr("The report was not printed.\n%1").arg(result.reason));
+        dialogs.showMessage(this, MessageIcon::Critical,
+                            tr("The report was not printed.\n%1").arg(result.reason));
 }
 
 } // namespace zodiquill

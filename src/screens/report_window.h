@@ -14,7 +14,8 @@ class ReportWindow;
 
 namespace zodiquill {
 
-class PlatformServices;
+class Dialogs;
+class PrintService;
 
 // The report of a Chinese or a star-sign reading: shows it in
 // colour, prints it, and saves the birth details as a record that opens
@@ -23,8 +24,8 @@ class ReportWindow : public QDialog {
     Q_OBJECT
 
 public:
-    ReportWindow(ReadingKind kind, const CurrentReading &reading, PlatformServices &services,
-                 QWidget *parent = nullptr);
+    ReportWindow(ReadingKind kind, const CurrentReading &reading, Dialogs &dialogs,
+                 PrintService &printing, QWidget *parent = nullptr);
     ~ReportWindow() override;
 
     ReadingKind readingKind() const { return kind; }
@@ -39,7 +40,8 @@ private:
     std::unique_ptr<Ui::ReportWindow> ui;
     ReadingKind kind;
     const CurrentReading &reading;
-    PlatformServices &services;
+    Dialogs &dialogs;
+    PrintService &printing;
 };
 
 } // namespace zodiquill

@@ -12,9 +12,9 @@
 
 namespace zodiquill {
 
-QString ResultScreen::titledName(const QString &sex, const QString &name)
+QString ResultScreen::titledName(Sex sex, const QString &name)
 {
-    return (sex == QLatin1StringView("Male") ? tr("Mr. ") : tr("Ms. / Mrs. ")) + name;
+    return (sex == Sex::Male ? tr("Mr. ") : tr("Ms. / Mrs. ")) + name;
 }
 
 void ResultScreen::showName(QLabel &label, const QString &titled)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page.h"
+#include "zodiac/vocabulary.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -65,8 +66,8 @@ class ResultScreen : public QMainWindow {
 public:
     using QMainWindow::QMainWindow;
 
-    // "Mr. " for exactly "Male", "Ms. / Mrs. " for anything else.
-    static QString titledName(const QString &sex, const QString &name);
+    // "Mr. " for a man, "Ms. / Mrs. " for a woman.
+    static QString titledName(Sex sex, const QString &name);
 
     // Puts the titled name into the label, whose maximum width is the panel's
     // room for it. A name too long for the panel is

@@ -5,17 +5,14 @@
 #include "ui_star_reading_screen.h"
 #include "window_conventions.h"
 #include "zodiac/short_date.h"
-#include "zodiac/vocabulary.h"
 
 #include <QIcon>
 
-#include <algorithm>
-
 namespace zodiquill {
 
-QString StarReadingScreen::starSignPicture(int position)
+QString StarReadingScreen::starSignPicture(StarSign sign)
 {
-    return QStringLiteral(":/pictures/%1.jpg").arg(QString(StarSign.at(position - 1)).toLower());
+    return QStringLiteral(":/pictures/%1.jpg").arg(QString(nameOf(sign)).toLower());
 }
 
 StarReadingScreen::StarReadingScreen(const CurrentReading &reading, QWidget *parent)
@@ -34,9 +31,10 @@ StarReadingScreen::StarReadingScreen(const CurrentReading &reading, QWidget *par
 
     const BirthDetails &birth = reading.birthDetails;
     const StarReading &star = reading.starReading;
-    ui->signBox->setTitle(star.sign);
+    const QString sign = nameOrEmpty(star.sign);
+    ui->signBox->setTitle(sign);
     ui->birthDateLabel->setText(shortDateText(birth.dateOfBirth));
-    ui->signLabel->setText(star.sign);
+    ui->signLabel->setText(sign);
     showName(*ui->nameLabel, titledName(birth.sex, birth.name));
 
     ui->elementBox->setText(star.element);
@@ -51,13 +49,11 @@ StarReadingScreen::StarReadingScreen(const CurrentReading &reading, QWidget *par
     ui->birthStoneBox->setText(star.birthStone);
     ui->qualityBox->setText(star.quality);
 
-    const auto sign = std::find(StarSign.begin(), StarSign.end(), star.sign);
-    if (sign != StarSign.end()) {
-        const int position = int(sign - StarSign.begin()) + 1;
+    if (star.sign) {
         ui->signPicture->setVisible(true);
         // Through QIcon so that the @2x picture is used on high-density screens.
-        ui->signPicture->setPixmap(QIcon(starSignPicture(position)).pixmap(QSize(200, 200)));
-        ui->signPicture->setAccessibleDescription(star.sign);
+        ui->signPicture->setPixmap(QIcon(starSignPicture(*star.sign)).pixmap(QSize(200, 200)));
+        ui->signPicture->setAccessibleDescription(sign);
     }
 
     applyWindowConventions(*this);

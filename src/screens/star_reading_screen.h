@@ -20,8 +20,8 @@ public:
     explicit StarReadingScreen(const CurrentReading &reading, QWidget *parent = nullptr);
     ~StarReadingScreen() override;
 
-    // The resource path of picture n (1 = Aries ... 12 = Pisces).
-    static QString starSignPicture(int position);
+    // The resource path of the sign's picture.
+    static QString starSignPicture(StarSign sign);
 
 private:
     std::unique_ptr<Ui::StarReadingScreen> ui;

@@ -4,7 +4,6 @@
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
 #include "screens/main_screen.h"
-#include "screens/platform_services.h"
 #include "screens/report_window.h"
 #include "screens/star_reading_screen.h"
 #include "shell_log.h"
@@ -14,19 +13,19 @@
 
 namespace zodiquill {
 
-Navigator::Navigator(CurrentReading &reading, PlatformServices &services, QObject *parent)
+Navigator::Navigator(CurrentReading &reading, const PlatformServices &services, QObject *parent)
     : QObject(parent), reading(reading), services(services)
 {
 }
 
 MainScreen *Navigator::showMain()
 {
-    auto *screen = new MainScreen(reading, services);
+    auto *screen = new MainScreen(reading, services.dialogs);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     connect(screen, &MainScreen::proceedAccepted, this,
             [this](ReadingKind kind) { showResult(kind); });
     connect(screen, &MainScreen::pageRequested, this,
-            [this](Page page) { openPage(services, page); });
+            [this](Page page) { openPage(services.browser, page); });
     connect(screen, &MainScreen::closed, this, [this, screen] { screenClosed(screen); });
     handOver(screen);
     return screen;
@@ -52,16 +51,16 @@ void Navigator::connectResultScreen(ResultScreen *screen, ReadingKind kind)
             [this, screen, kind] { showReport(kind, screen); });
     connect(screen, &ResultScreen::aboutRequested, this, [this, screen] { showAbout(screen); });
     connect(screen, &ResultScreen::pageRequested, this,
-            [this](Page page) { openPage(services, page); });
+            [this](Page page) { openPage(services.browser, page); });
     connect(screen, &ResultScreen::closed, this, [this, screen] { screenClosed(screen); });
 }
 
 ReportWindow *Navigator::showReport(ReadingKind kind, QWidget *over)
 {
-    auto *report = new ReportWindow(kind, reading, services, over);
+    auto *report = new ReportWindow(kind, reading, services.dialogs, services.printing, over);
     report->setAttribute(Qt::WA_DeleteOnClose);
     connect(report, &ReportWindow::pageRequested, this,
-            [this](Page page) { openPage(services, page); });
+            [this](Page page) { openPage(services.browser, page); });
     report->show();
     return report;
 }
@@ -71,7 +70,7 @@ AboutWindow *Navigator::showAbout(QWidget *over)
     auto *about = new AboutWindow(over);
     about->setAttribute(Qt::WA_DeleteOnClose);
     connect(about, &AboutWindow::pageRequested, this,
-            [this](Page page) { openPage(services, page); });
+            [this](Page page) { openPage(services.browser, page); });
     about->show();
     return about;
 }
@@ -121,7 +120,7 @@ void Navigator::endProgram()
         if (window->isVisible())
             window->close();
     }
-    services.quit();
+    services.instance.quit();
 }
 
 } // namespace zodiquill

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/page.h"
+#include "services/platform_services.h"
 #include "zodiac/current_reading.h"
 #include "zodiac/reading_kind.h"
 
@@ -13,7 +14,6 @@ namespace zodiquill {
 class AboutWindow;
 class MainScreen;
 class ReportWindow;
-class PlatformServices;
 class ResultScreen;
 
 // Hands over between the working screens. Exactly one of the main screen and
@@ -26,7 +26,7 @@ class Navigator : public QObject {
     Q_OBJECT
 
 public:
-    Navigator(CurrentReading &reading, PlatformServices &services, QObject *parent = nullptr);
+    Navigator(CurrentReading &reading, const PlatformServices &services, QObject *parent = nullptr);
 
     MainScreen *showMain();
     ResultScreen *showResult(ReadingKind kind);
@@ -50,7 +50,7 @@ private:
     void connectResultScreen(ResultScreen *screen, ReadingKind kind);
 
     CurrentReading &reading;
-    PlatformServices &services;
+    PlatformServices services;
     QPointer<QWidget> current;
     bool ending = false;
 };

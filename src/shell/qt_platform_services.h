@@ -1,49 +1,25 @@
 #pragma once
 
-#include "printing/report_printer.h"
-#include "screens/platform_services.h"
-
-#include <QLockFile>
-#include <QRandomGenerator>
-
-#include <memory>
+#include "qt_browser.h"
+#include "qt_dialogs.h"
+#include "qt_print_service.h"
+#include "qt_random_draw.h"
+#include "qt_running_instance.h"
+#include "qt_settings_and_clock.h"
+#include "services/platform_services.h"
 
 namespace zodiquill {
 
-class RecordHandOverServer;
-
-// The platform services on the real desktop.
-class QtPlatformServices final : public PlatformServices {
+// The real services of the desktop, all in one object for the program and
+// for the tests that run it; each part stands on its own.
+class QtPlatformServices : public QtDialogs,
+                           public QtPrintService,
+                           public QtBrowser,
+                           public QtSettingsAndClock,
+                           public QtRunningInstance,
+                           public QtRandomDraw {
 public:
-    QtPlatformServices();
-    ~QtPlatformServices() override;
-
-    void showMessage(QWidget *parent, MessageIcon icon, const QString &text) override;
-    bool askYesNo(QWidget *parent, const QString &text) override;
-    QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override;
-    QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override;
-    void openUrl(const QUrl &url) override;
-    PrintResult print(QWidget *parent, const QTextDocument &document) override;
-    QDate today() override;
-    std::optional<QString> readSetting(const QString &key) override;
-    bool writeSetting(const QString &key, const QString &value) override;
-    bool acquireSingleInstanceLock() override;
-    bool handRecordToRunningInstance(const QString &path) override;
-    void acceptHandedRecords(std::function<void(const QString &path)> open) override;
-    float randomUnit() override;
-    void quit() override;
-
-    // Stands in for the print dialog, so that tests can choose a printer or
-    // a file without a window; an empty one brings back Qt's dialog.
-    void replacePrintDialog(ChoosePrinter choose);
-
-private:
-    QString handOverSocket() const;
-
-    ChoosePrinter choosePrinter; // empty: Qt's print dialog
-    std::unique_ptr<QLockFile> instanceLock;
-    std::unique_ptr<RecordHandOverServer> handOverServer;
-    QRandomGenerator random;
+    operator PlatformServices() { return {*this, *this, *this, *this, *this, *this}; }
 };
 
 } // namespace zodiquill

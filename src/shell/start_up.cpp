@@ -3,8 +3,8 @@
 #include "navigator.h"
 #include "records/open_saved_record.h"
 #include "screens/main_screen.h"
-#include "screens/platform_services.h"
 #include "screens/program_style.h"
+#include "services/platform_services.h"
 #include "shell_log.h"
 #include "update_reminder.h"
 
@@ -21,9 +21,9 @@ int coBrandNumber(float r)
     return int(std::nearbyint(r * 6.0f + 1.0f));
 }
 
-int putRandomPromotionInFront(MainScreen &screen, PlatformServices &services)
+int putRandomPromotionInFront(MainScreen &screen, RandomDraw &random)
 {
-    const int number = coBrandNumber(services.randomUnit());
+    const int number = coBrandNumber(random.randomUnit());
     if (number == 1 || number == 3 || number == 5)
         screen.bringToFront(MainScreen::PromotionLabel::CoBrand);
     else if (number == 2 || number == 4 || number == 6)
@@ -38,8 +38,8 @@ namespace {
 // watches every event until then; that is a handful.
 class ListenAfterFirstPaint final : public QObject {
 public:
-    ListenAfterFirstPaint(Navigator &navigator, PlatformServices &services)
-        : QObject(&navigator), navigator(navigator), services(services)
+    ListenAfterFirstPaint(Navigator &navigator, RunningInstance &instance)
+        : QObject(&navigator), navigator(navigator), instance(instance)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -59,37 +59,37 @@ private:
     void listen()
     {
         Navigator &to = navigator;
-        services.acceptHandedRecords([&to](const QString &path) { to.openHandedRecord(path); });
+        instance.acceptHandedRecords([&to](const QString &path) { to.openHandedRecord(path); });
         qCInfo(lcShell) << "taking saved readings from later starts";
         deleteLater();
     }
 
     Navigator &navigator;
-    PlatformServices &services;
+    RunningInstance &instance;
 };
 
 } // namespace
 
-bool startUp(Navigator &navigator, PlatformServices &services, const QString &recordPath)
+bool startUp(Navigator &navigator, const PlatformServices &services, const QString &recordPath)
 {
     installProgramStyle();
-    if (!services.acquireSingleInstanceLock()) {
+    if (!services.instance.acquireSingleInstanceLock()) {
         // A double-click on a saved reading while the program runs: the
         // running instance opens it, and this start ends quietly.
-        if (!recordPath.isEmpty() && services.handRecordToRunningInstance(recordPath)) {
+        if (!recordPath.isEmpty() && services.instance.handRecordToRunningInstance(recordPath)) {
             qCInfo(lcShell) << "handed" << recordPath << "to the running instance";
             return false;
         }
-        services.showMessage(
+        services.dialogs.showMessage(
             nullptr, MessageIcon::Information,
             QCoreApplication::translate("StartUp", "Application is already running"));
         return false;
     }
-    new ListenAfterFirstPaint(navigator, services);
+    new ListenAfterFirstPaint(navigator, services.instance);
     // The generator was seeded from the clock when the services were made.
-    UpdateReminder(services);
+    remindOfUpdates(services.settings, services.dialogs, services.browser);
     MainScreen *main = navigator.showMain();
-    putRandomPromotionInFront(*main, services);
+    putRandomPromotionInFront(*main, services.random);
     if (!recordPath.isEmpty()) {
         qCInfo(lcShell) << "opening record" << recordPath;
         main->showRecord(openSavedRecord(recordPath));

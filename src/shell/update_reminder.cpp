@@ -1,7 +1,9 @@
 #include "update_reminder.h"
 
 #include "records/text_shift.h"
-#include "screens/platform_services.h"
+#include "services/browser.h"
+#include "services/dialogs.h"
+#include "services/settings_and_clock.h"
 #include "web_links.h"
 #include "zodiac/short_date.h"
 
@@ -28,17 +30,18 @@ QDate readReminderDate(const QString &text, const QLocale &locale)
     return date.isValid() ? date : readShortDate(text, QLocale::c());
 }
 
-void UpdateReminder(PlatformServices &services, const QLocale &locale)
+void remindOfUpdates(SettingsAndClock &settings, Dialogs &dialogs, Browser &browser,
+                     const QLocale &locale)
 {
-    const std::optional<QString> stored = services.readSetting(updateReminderKey());
+    const std::optional<QString> stored = settings.readSetting(updateReminderKey());
     if (!stored)
         return;
-    const QDate today = services.today();
+    const QDate today = settings.today();
     const QString todayText = encodeText(reminderDateText(today, locale));
 
     const QString storedText = decodeText(*stored);
     if (storedText.isEmpty()) {
-        services.writeSetting(updateReminderKey(), todayText);
+        settings.writeSetting(updateReminderKey(), todayText);
         return;
     }
     // A value that is not a date in either form keeps the reminder silent.
@@ -49,14 +52,14 @@ void UpdateReminder(PlatformServices &services, const QLocale &locale)
     const qint64 daysAway = today.daysTo(last);
     if (daysAway >= -14 && daysAway <= 14)
         return;
-    const bool check = services.askYesNo(
+    const bool check = dialogs.askYesNo(
         nullptr, QCoreApplication::translate("UpdateReminder",
                                              "There maybe an update to this software available\n"
                                              "Do you want to check for an update?"));
-    if (!services.writeSetting(updateReminderKey(), todayText))
+    if (!settings.writeSetting(updateReminderKey(), todayText))
         return;
     if (check)
-        openPage(services, Page::DownloadPage);
+        openPage(browser, Page::DownloadPage);
 }
 
 } // namespace zodiquill

@@ -4,12 +4,15 @@
 
 namespace zodiquill {
 
-class PlatformServices;
+class Browser;
+class Dialogs;
+class SettingsAndClock;
 
 // At most once every fifteen days, asks whether to look for a newer version.
 // The first run only remembers the day. The day is kept as
 // reminderDateText, shifted like a saved record.
-void UpdateReminder(PlatformServices &services, const QLocale &locale = QLocale());
+void remindOfUpdates(SettingsAndClock &settings, Dialogs &dialogs, Browser &browser,
+                     const QLocale &locale = QLocale());
 
 // The remembered day as stored: the user's short date (four-digit year) when
 // Windows-1252 holds it exactly and it reads back as the same day; otherwise

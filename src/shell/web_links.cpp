@@ -1,12 +1,14 @@
 #include "web_links.h"
 
-#include "screens/platform_services.h"
+#include "services/browser.h"
+
+#include <QUrl>
 
 namespace zodiquill {
 
-void openPage(PlatformServices &services, Page page)
+void openPage(Browser &browser, Page page)
 {
-    services.openUrl(pageAddress(page));
+    browser.openUrl(pageAddress(page));
 }
 
 } // namespace zodiquill

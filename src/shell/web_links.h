@@ -4,9 +4,9 @@
 
 namespace zodiquill {
 
-class PlatformServices;
+class Browser;
 
 // Hands the page to the user's browser and returns at once.
-void openPage(PlatformServices &services, Page page);
+void openPage(Browser &browser, Page page);
 
 } // namespace zodiquill

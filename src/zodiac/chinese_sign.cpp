@@ -6,18 +6,17 @@
 
 namespace zodiquill {
 
-void findChineseSign(QDate dateOfBirth, ChineseReading &reading)
+std::optional<ChineseSign> chineseSign(QDate dateOfBirth)
 {
     if (!dateOfBirth.isValid())
-        return;
+        return std::nullopt;
     const CalendarDay day = CalendarDay::fromDate(dateOfBirth);
     const auto row = std::find_if(
         ChineseYearTable.begin(), ChineseYearTable.end(),
         [&](const ChineseYear &year) { return year.startDate <= day && day <= year.endDate; });
     if (row == ChineseYearTable.end())
-        return;
-    reading.element = row->element;
-    reading.animal = row->animal;
+        return std::nullopt;
+    return ChineseSign{row->element, row->animal};
 }
 
 } // namespace zodiquill

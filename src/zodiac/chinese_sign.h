@@ -1,11 +1,22 @@
 #pragma once
 
-#include "current_reading.h"
+#include "vocabulary.h"
+
+#include <QDate>
+
+#include <optional>
 
 namespace zodiquill {
 
-// Sets reading.element and reading.animal from the Chinese year that holds
-// the date. A date outside the year table changes nothing.
-void findChineseSign(QDate dateOfBirth, ChineseReading &reading);
+struct ChineseSign {
+    Element element;
+    Animal animal;
+
+    friend bool operator==(const ChineseSign &, const ChineseSign &) = default;
+};
+
+// The element and animal of the Chinese year that holds the date; none for a
+// date outside the year table or an invalid one.
+std::optional<ChineseSign> chineseSign(QDate dateOfBirth);
 
 } // namespace zodiquill

@@ -1,23 +1,33 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace zodiquill {
+
+// The years a date of birth may have: the main screen lists them, and the
+// Chinese year table covers every day of them.
+inline constexpr int FirstBirthYear = 1900;
+inline constexpr int LastBirthYear = 2100;
 
 // The person's details as the main screen took them at the last accepted Proceed.
 struct BirthDetails {
-    QString name;  // trimmed; may be empty
-    QString sex;   // "Male" or "Female"
-    QString day;   // "1" to "31"
-    QString month; // a month name
-    QString year;  // "1900" to "2100"
-    QDate dateOfBirth;
+    QString name; // trimmed; may be empty
+    // Female unless the person is known to be male: a sex that was never
+    // given, or is unreadable, has always been titled as a woman's.
+    Sex sex = Sex::Female;
+    QDate dateOfBirth; // invalid before the first reading
 };
 
+// The animal and element say which records the texts come from; the texts
+// are the records' own, as they are shown.
 struct ChineseReading {
-    QString animal;
-    QString element;
+    std::optional<Animal> animal; // none before the first Chinese reading
+    std::optional<Element> element;
     QString elementText;
     QString rulingPlanet;
     QString positiveTraits;
@@ -33,7 +43,7 @@ struct ChineseReading {
 };
 
 struct StarReading {
-    QString sign;
+    std::optional<StarSign> sign; // none before the first star-sign reading
     QString element;
     QString rulingPlanet;
     QString positiveTraits;
@@ -47,13 +57,19 @@ struct StarReading {
     QString quality;
 };
 
-// The last reading of this run. Proceed writes it field by field and never
-// clears it: a Chinese reading leaves the star-sign part as it was and the
-// other way round. Empty at start.
+// The last reading of this run. Proceed writes the birth details and the
+// reading of the chosen kind and never clears the other: a Chinese reading
+// leaves the star-sign part as it was and the other way round. Empty at start.
 struct CurrentReading {
     BirthDetails birthDetails;
     ChineseReading chineseReading;
     StarReading starReading;
 };
+
+// The name of what is optional in a reading, or an empty text where there is none.
+template <typename T> QString nameOrEmpty(const std::optional<T> &value)
+{
+    return value ? QString(nameOf(*value)) : QString();
+}
 
 } // namespace zodiquill

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "current_reading.h"
+#include "vocabulary.h"
+
+#include <QDate>
+
+#include <optional>
 
 namespace zodiquill {
 
-// Sets reading.sign from the day (as text, "1" to "31") and the month name.
-// An unknown month name or a day that is not a whole number changes nothing.
-void findStarSign(const QString &day, const QString &month, StarReading &reading);
+// The sign of the day and month of the date; none for an invalid date.
+std::optional<StarSign> starSign(QDate dateOfBirth);
 
 } // namespace zodiquill

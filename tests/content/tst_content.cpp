@@ -1,5 +1,6 @@
 #include "content/chinese_animal_records.h"
 #include "content/chinese_sign_description.h"
+#include "content/make_reading.h"
 #include "content/record_text.h"
 #include "content/star_sign_description.h"
 #include "content/star_sign_records.h"
@@ -69,6 +70,13 @@ void verifyLongFields(const QString &positive, const QString &negative, const QS
     verifyPlainParagraph(positive);
     verifyPlainParagraph(negative);
     verifyNames(names, nameCount, namesLength);
+}
+
+// The value of an enumeration whose name is the data row's tag.
+template <typename T, std::size_t N> T namedByTag(const std::array<QLatin1StringView, N> &names)
+{
+    const QLatin1StringView tag(QTest::currentDataTag());
+    return T(std::find(names.begin(), names.end(), tag) - names.begin());
 }
 
 QDate bornOn(const FamousPerson &p)
@@ -238,7 +246,9 @@ private slots:
     void youOpeningsAreCounted_data();
     void youOpeningsAreCounted();
     void monkeyParagraphIsJoinedFromTwoPieces();
-    void unknownAnimalOrElementIsMatchedSeparately();
+    void everyAnimalAndElementHasItsRecord();
+    void dateWithoutReadingKeepsTheEarlierOne_data();
+    void dateWithoutReadingKeepsTheEarlierOne();
     void chineseFamousPersonsBelongToTheirAnimal();
 
     void starShortFields_data();
@@ -246,8 +256,6 @@ private slots:
     void starLongFields_data();
     void starLongFields();
     void leoParagraphIsJoinedFromTwoPieces();
-    void unknownSignChangesNothing_data();
-    void unknownSignChangesNothing();
     void starFamousPersonsBelongToTheirSign();
 
     void sharedPassagesAreFound_data();
@@ -300,10 +308,9 @@ void TestContent::chineseShortFields_data()
 void TestContent::chineseShortFields()
 {
     QFETCH(QStringList, fields);
-    ChineseReading r;
-    describeChineseSign(u"Wood"_s, QString::fromLatin1(QTest::currentDataTag()), r);
-    QCOMPARE(r.animal, QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(r.element, u"Wood"_s);
+    const ChineseReading r = describeChineseSign({Element::Wood, namedByTag<Animal>(animalNames)});
+    QCOMPARE(nameOrEmpty(r.animal), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(r.element, Element::Wood);
     const QStringList actual{r.rulingPlanet, r.mostCompatibleSign, r.leastCompatibleSign,
                              r.luckyColor,   r.gemStone,           r.energy,
                              r.luckySeason,  r.luckyMonth};
@@ -317,8 +324,7 @@ void TestContent::chineseLongFields_data()
 
 void TestContent::chineseLongFields()
 {
-    ChineseReading r;
-    describeChineseSign(u"Fire"_s, QString::fromLatin1(QTest::currentDataTag()), r);
+    const ChineseReading r = describeChineseSign({Element::Fire, namedByTag<Animal>(animalNames)});
     verifyLongFields(r.positiveTraits, r.negativeTraits, r.famousPersons);
 }
 
@@ -334,8 +340,7 @@ void TestContent::elementParagraphs()
 {
     QFETCH(int, length);
     QFETCH(QString, opening);
-    ChineseReading r;
-    describeChineseSign(QString::fromLatin1(QTest::currentDataTag()), u"Rat"_s, r);
+    const ChineseReading r = describeChineseSign({namedByTag<Element>(elementNames), Animal::Rat});
     QCOMPARE(r.elementText.size(), length);
     QVERIFY(r.elementText.startsWith(opening));
     verifyPlainParagraph(r.elementText);
@@ -372,44 +377,72 @@ void TestContent::monkeyParagraphIsJoinedFromTwoPieces()
     for (const ChineseAnimalRecord &other : chineseAnimalRecords())
         QVERIFY(&other == &monkey || other.PositiveTraitsContinued.empty());
 
-    ChineseReading r;
-    describeChineseSign(u"Metal"_s, u"Monkey"_s, r);
+    const ChineseReading r = describeChineseSign({Element::Metal, Animal::Monkey});
     QCOMPARE(r.positiveTraits.size(), 998);
     QVERIFY(r.positiveTraits.contains(u". You may be a showoff and the center of attraction."_s));
 }
 
-void TestContent::unknownAnimalOrElementIsMatchedSeparately()
+void TestContent::everyAnimalAndElementHasItsRecord()
 {
-    // First reading of a run: an unknown animal fills only ElementText.
-    ChineseReading r;
-    describeChineseSign(u"Water"_s, u"rat"_s, r);
-    QVERIFY(r.animal.isEmpty());
-    QVERIFY(r.element.isEmpty());
-    QVERIFY(r.rulingPlanet.isEmpty());
-    QVERIFY(r.famousPersons.isEmpty());
-    QVERIFY(r.elementText.startsWith(u"You have the fluidity of water"_s));
+    // Each is matched on its own: every animal with any element has its
+    // record, every element with any animal its paragraph.
+    for (int a = 0; a < int(animalNames.size()); ++a) {
+        for (int e = 0; e < int(elementNames.size()); ++e) {
+            const ChineseReading r = describeChineseSign({Element(e), Animal(a)});
+            const QString which = nameOrEmpty(r.element) + u' ' + nameOrEmpty(r.animal);
+            QCOMPARE(r.animal, Animal(a));
+            QCOMPARE(r.element, Element(e));
+            QVERIFY2(!r.rulingPlanet.isEmpty() && !r.famousPersons.isEmpty(), qPrintable(which));
+            QCOMPARE(r.positiveTraits,
+                     describeChineseSign({Element::Fire, Animal(a)}).positiveTraits);
+            QCOMPARE(r.elementText, describeChineseSign({Element(e), Animal::Rat}).elementText);
+        }
+    }
+    for (int s = 0; s < int(starSignNames.size()); ++s) {
+        const StarReading r = describeStarSign(StarSign(s));
+        QCOMPARE(r.sign, StarSign(s));
+        QVERIFY2(!r.element.isEmpty() && !r.quality.isEmpty(), starSignNames[s].data());
+    }
+}
 
-    // An unknown element fills the animal fields and leaves ElementText alone.
-    describeChineseSign(QString(), u"Dog"_s, r);
-    QCOMPARE(r.animal, u"Dog"_s);
-    QCOMPARE(r.element, QString());
-    QCOMPARE(r.luckyMonth, u"October"_s);
-    QVERIFY(r.elementText.startsWith(u"You have the fluidity of water"_s));
+void TestContent::dateWithoutReadingKeepsTheEarlierOne_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("hasStarSign");
+    QTest::newRow("no date") << QDate() << false;
+    QTest::newRow("29 February 2001") << QDate(2001, 2, 29) << false;
+    QTest::newRow("before the year table") << QDate(1899, 12, 31) << true;
+    QTest::newRow("after the year table") << QDate(2101, 1, 29) << true;
+}
 
-    // A later unknown animal keeps the earlier reading; calling twice is stable.
-    const ChineseReading before = r;
-    describeChineseSign(u"Earth"_s, QString(), r);
-    QCOMPARE(r.animal, before.animal);
-    QCOMPARE(r.positiveTraits, before.positiveTraits);
-    QVERIFY(r.elementText.startsWith(u"You are more logical"_s));
+void TestContent::dateWithoutReadingKeepsTheEarlierOne()
+{
+    QFETCH(QDate, date);
+    QFETCH(bool, hasStarSign);
 
-    ChineseReading once, twice;
-    describeChineseSign(u"Fire"_s, u"Pig"_s, once);
-    twice = once;
-    describeChineseSign(u"Fire"_s, u"Pig"_s, twice);
-    QCOMPARE(twice.positiveTraits, once.positiveTraits);
-    QCOMPARE(twice.famousPersons, once.famousPersons);
-    QCOMPARE(twice.luckyMonth, u"October"_s);
+    // A reading of each kind, then details whose date has no Chinese reading.
+    CurrentReading reading;
+    takeReading(reading, {u"Ann"_s, Sex::Male, QDate(1980, 3, 5)}, ReadingKind::Chinese);
+    takeReading(reading, {u"Ann"_s, Sex::Male, QDate(1980, 3, 5)}, ReadingKind::Star);
+    QCOMPARE(reading.chineseReading.animal, Animal::Monkey);
+    QCOMPARE(reading.starReading.sign, StarSign::Pisces);
+
+    const BirthDetails later{u"Bo"_s, Sex::Female, date};
+    takeReading(reading, later, ReadingKind::Chinese);
+    QCOMPARE(reading.birthDetails.name, u"Bo"_s);
+    QCOMPARE(reading.birthDetails.dateOfBirth, date);
+    QCOMPARE(reading.chineseReading.animal, Animal::Monkey);
+    QCOMPARE(reading.chineseReading.luckyMonth, u"August"_s);
+    QCOMPARE(reading.starReading.sign, StarSign::Pisces); // the other kind is never touched
+
+    takeReading(reading, later, ReadingKind::Star);
+    if (hasStarSign) {
+        QCOMPARE(reading.starReading.sign, starSign(date));
+    } else {
+        QCOMPARE(reading.starReading.sign, StarSign::Pisces);
+        QCOMPARE(reading.starReading.compatibility, u"Taurus & Virgo"_s);
+    }
+    QCOMPARE(reading.chineseReading.animal, Animal::Monkey);
 }
 
 void TestContent::chineseFamousPersonsBelongToTheirAnimal()
@@ -423,9 +456,9 @@ void TestContent::chineseFamousPersonsBelongToTheirAnimal()
             // Two days either side of the birthday give the same animal, so
             // the name is right whichever new-year convention one follows.
             for (int shift = -2; shift <= 2; ++shift) {
-                ChineseReading r;
-                findChineseSign(born.addDays(shift), r);
-                QVERIFY2(r.animal == recordText(record.Animal), qPrintable(who));
+                const std::optional<ChineseSign> sign = chineseSign(born.addDays(shift));
+                QVERIFY2(sign && nameOf(sign->animal) == recordText(record.Animal),
+                         qPrintable(who));
             }
         }
     }
@@ -468,9 +501,8 @@ void TestContent::starShortFields_data()
 void TestContent::starShortFields()
 {
     QFETCH(QStringList, fields);
-    StarReading r;
-    describeStarSign(QString::fromLatin1(QTest::currentDataTag()), r);
-    QVERIFY(r.sign.isEmpty()); // the calculation sets the sign, not the records
+    const StarReading r = describeStarSign(namedByTag<StarSign>(starSignNames));
+    QCOMPARE(nameOrEmpty(r.sign), QString::fromLatin1(QTest::currentDataTag()));
     const QStringList actual{r.element,  r.rulingPlanet,  r.luckyNumber, r.luckyColor,
                              r.luckyDay, r.compatibility, r.birthStone,  r.quality};
     QCOMPARE(actual, fields);
@@ -483,8 +515,7 @@ void TestContent::starLongFields_data()
 
 void TestContent::starLongFields()
 {
-    StarReading r;
-    describeStarSign(QString::fromLatin1(QTest::currentDataTag()), r);
+    const StarReading r = describeStarSign(namedByTag<StarSign>(starSignNames));
     verifyLongFields(r.positiveTraits, r.negativeTraits, r.famousPersons);
 }
 
@@ -497,38 +528,9 @@ void TestContent::leoParagraphIsJoinedFromTwoPieces()
     for (const StarSignRecord &other : starSignRecords())
         QVERIFY(&other == &leo || other.PositiveTraitsContinued.empty());
 
-    StarReading r;
-    describeStarSign(u"Leo"_s, r);
+    const StarReading r = describeStarSign(StarSign::Leo);
     QCOMPARE(r.positiveTraits.size(), 1000);
     QVERIFY(r.positiveTraits.contains(u". You love drama and being cast in the main role."_s));
-}
-
-void TestContent::unknownSignChangesNothing_data()
-{
-    QTest::addColumn<QString>("sign");
-    QTest::newRow("lower case") << "leo";
-    QTest::newRow("empty") << "";
-    QTest::newRow("trailing blank") << "Leo ";
-}
-
-void TestContent::unknownSignChangesNothing()
-{
-    QFETCH(QString, sign);
-
-    StarReading first;
-    describeStarSign(sign, first);
-    QVERIFY(first.element.isEmpty());
-    QVERIFY(first.positiveTraits.isEmpty());
-    QVERIFY(first.quality.isEmpty());
-
-    StarReading later;
-    describeStarSign(u"Pisces"_s, later);
-    const StarReading before = later;
-    describeStarSign(sign, later);
-    QCOMPARE(later.element, before.element);
-    QCOMPARE(later.positiveTraits, before.positiveTraits);
-    QCOMPARE(later.famousPersons, before.famousPersons);
-    QCOMPARE(later.compatibility, u"Taurus & Virgo"_s);
 }
 
 void TestContent::starFamousPersonsBelongToTheirSign()
@@ -542,10 +544,8 @@ void TestContent::starFamousPersonsBelongToTheirSign()
             // Two days either side of the birthday give the same sign, so the
             // name is right under any cusp convention.
             for (int shift = -2; shift <= 2; ++shift) {
-                const QDate day = born.addDays(shift);
-                StarReading r;
-                findStarSign(QString::number(day.day()), QString(MonthName[day.month() - 1]), r);
-                QVERIFY2(r.sign == recordText(record.Sign), qPrintable(who));
+                const std::optional<StarSign> sign = starSign(born.addDays(shift));
+                QVERIFY2(sign && nameOf(*sign) == recordText(record.Sign), qPrintable(who));
             }
         }
     }

@@ -80,9 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Save what was read and read it again.
-    const BirthDetails details{read.name, read.sex, read.day, read.month, read.year, {}};
     QByteArray written("left over");
-    const SaveResult saved = encodeSavedRecord(details, written);
+    const SaveResult saved = encodeSavedRecord(read, written);
     if (!saved.ok()) {
         // Refused for a character that is in the texts and cannot be stored.
         FUZZ_CHECK(saved.status == SaveResult::Status::UnstorableCharacter);

@@ -36,11 +36,11 @@ QStringList textsAt(const QString &path)
     return texts(opened.record->texts);
 }
 
-BirthDetails details(const QString &name, const QString &sex = u"Female"_s,
-                     const QString &day = u"7"_s, const QString &month = u"March"_s,
-                     const QString &year = u"1990"_s)
+SavedRecordTexts details(const QString &name, const QString &sex = u"Female"_s,
+                         const QString &day = u"7"_s, const QString &month = u"March"_s,
+                         const QString &year = u"1990"_s)
 {
-    return {name, sex, day, month, year, QDate()};
+    return {name, sex, day, month, year};
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -135,7 +135,7 @@ void TestSavedRecord::init()
 
 void TestSavedRecord::recordBytes_data()
 {
-    QTest::addColumn<BirthDetails>("details");
+    QTest::addColumn<SavedRecordTexts>("details");
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("three-letter name")
@@ -150,7 +150,7 @@ void TestSavedRecord::recordBytes_data()
 
 void TestSavedRecord::recordBytes()
 {
-    QFETCH(BirthDetails, details);
+    QFETCH(SavedRecordTexts, details);
     QFETCH(QByteArray, bytes);
 
     const QString file = path(u"record.chi"_s);
@@ -290,7 +290,7 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave()
     QFETCH(QString, field);
     QFETCH(QString, shown);
 
-    BirthDetails bad = details(u"Ann"_s);
+    SavedRecordTexts bad = details(u"Ann"_s);
     QString *fields[] = {&bad.name, &bad.sex, &bad.day, &bad.month, &bad.year};
     *fields[line] = text;
 

@@ -11,11 +11,11 @@ int main(int argc, char *argv[])
 {
     if (argc != 3)
         return 2;
-    const zodiquill::BirthDetails details{
-        QString::fromLocal8Bit(argv[2]), QStringLiteral("Female"), QStringLiteral("7"),
-        QStringLiteral("March"),         QStringLiteral("1990"),   {}};
+    const zodiquill::SavedRecordTexts texts{QString::fromLocal8Bit(argv[2]),
+                                            QStringLiteral("Female"), QStringLiteral("7"),
+                                            QStringLiteral("March"), QStringLiteral("1990")};
     const zodiquill::SaveResult result =
-        zodiquill::writeSavedRecord(QString::fromLocal8Bit(argv[1]), details);
+        zodiquill::writeSavedRecord(QString::fromLocal8Bit(argv[1]), texts);
     std::fputs(result.error.toUtf8().constData(), stdout);
     return result.ok() ? 0 : 1;
 }

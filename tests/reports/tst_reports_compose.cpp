@@ -46,11 +46,10 @@ ReportRun emphasised(const QString &text, ReportRgb colour)
 CurrentReading fullReading()
 {
     CurrentReading r;
-    r.birthDetails = {u"Zoë Ann"_s, u"Female"_s, u"12"_s,
-                      u"January"_s, u"1980"_s,   QDate(1980, 1, 12)};
+    r.birthDetails = {u"Zoë Ann"_s, Sex::Female, QDate(1980, 1, 12)};
     ChineseReading &c = r.chineseReading;
-    c.animal = u"Goat"_s;
-    c.element = u"Earth"_s;
+    c.animal = Animal::Goat;
+    c.element = Element::Earth;
     c.elementText = u"ELEMENT PARAGRAPH"_s;
     c.rulingPlanet = u"Venus"_s;
     c.positiveTraits = u" gentle, calm "_s;
@@ -64,7 +63,7 @@ CurrentReading fullReading()
     c.luckySeason = u"Summer"_s;
     c.luckyMonth = u"July"_s;
     StarReading &s = r.starReading;
-    s.sign = u"STAR SIGN NAME"_s;
+    s.sign = StarSign::Capricorn; // not in the report
     s.element = u"Earth sign"_s;
     s.rulingPlanet = u"Saturn"_s;
     s.positiveTraits = u"patient"_s;
@@ -221,9 +220,6 @@ void TestComposeReport::dateLines()
     QFETCH(QString, starLine);
 
     CurrentReading reading;
-    reading.birthDetails.day = QString::number(date.day());
-    reading.birthDetails.month = QLocale::c().monthName(date.month());
-    reading.birthDetails.year = QString::number(date.year());
     reading.birthDetails.dateOfBirth = date;
 
     const QLocale previous;

@@ -54,7 +54,7 @@ void TestDropRecord::droppedFileOpensLikeOpen()
         dropped.append(QUrl(url));
         if (dropped.back().isLocalFile()) {
             QVERIFY(writeSavedRecord(dropped.back().toLocalFile(),
-                                     {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}})
+                                     {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s})
                         .ok());
         }
     }

@@ -1,7 +1,7 @@
 // Keys, focus and what a screen reader is told, in every window.
 
 #include "../support/fake_platform_services.h"
-#include "content/fill_reading.h"
+#include "content/make_reading.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
 #include "screens/link_label.h"
@@ -44,12 +44,7 @@ namespace {
 
 CurrentReading exampleReading()
 {
-    CurrentReading r;
-    const QDate born(1980, 3, 5);
-    r.birthDetails = {u"Ada Lovelace"_s, u"Female"_s, u"5"_s, u"March"_s, u"1980"_s, born};
-    fillChineseReading(born, r.chineseReading);
-    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
-    return r;
+    return bothReadings({u"Ada Lovelace"_s, Sex::Female, QDate(1980, 3, 5)});
 }
 
 // Every window of the program, by a short name, made as the program makes it.
@@ -67,9 +62,9 @@ struct Windows {
         else if (which == u"star"_s)
             window = new StarReadingScreen(reading);
         else if (which == u"chinese report"_s)
-            window = new ReportWindow(ReadingKind::Chinese, reading, services);
+            window = new ReportWindow(ReadingKind::Chinese, reading, services, services);
         else if (which == u"star report"_s)
-            window = new ReportWindow(ReadingKind::Star, reading, services);
+            window = new ReportWindow(ReadingKind::Star, reading, services, services);
         else if (which == u"about"_s)
             window = new AboutWindow;
         else

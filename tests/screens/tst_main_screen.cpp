@@ -1,6 +1,7 @@
 #include "../support/fake_platform_services.h"
 #include "../support/widgets.h"
 #include "screens/main_screen.h"
+#include "zodiac/date_texts.h"
 #include "zodiquill_version.h"
 
 #include <QClipboard>
@@ -311,23 +312,25 @@ void TestMainScreen::proceedStoresBirthDetailsAndReading()
     QCOMPARE(accepted.size(), 1);
     const BirthDetails &b = m.reading.birthDetails;
     QCOMPARE(b.name, u"Grace Hopper"_s);
-    QCOMPARE(b.sex, u"Female"_s);
-    QCOMPARE(b.day, day);
-    QCOMPARE(b.month, month);
-    QCOMPARE(b.year, year);
+    QCOMPARE(b.sex, Sex::Female);
     QCOMPARE(b.dateOfBirth, date);
+    // Written back as the lists show it.
+    const DateTexts texts = dateTexts(b.dateOfBirth);
+    QCOMPARE(texts.day, day);
+    QCOMPARE(texts.month, month);
+    QCOMPARE(texts.year, year);
     if (option == 0) {
         QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind::Chinese);
-        QCOMPARE(m.reading.chineseReading.element, first);
-        QCOMPARE(m.reading.chineseReading.animal, second);
+        QCOMPARE(nameOrEmpty(m.reading.chineseReading.element), first);
+        QCOMPARE(nameOrEmpty(m.reading.chineseReading.animal), second);
         QVERIFY(!m.reading.chineseReading.positiveTraits.isEmpty());
         QVERIFY(!m.reading.chineseReading.elementText.isEmpty());
-        QVERIFY(m.reading.starReading.sign.isEmpty());
+        QVERIFY(!m.reading.starReading.sign);
     } else {
         QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind::Star);
-        QCOMPARE(m.reading.starReading.sign, first);
+        QCOMPARE(nameOrEmpty(m.reading.starReading.sign), first);
         QCOMPARE(m.reading.starReading.element, second);
-        QVERIFY(m.reading.chineseReading.animal.isEmpty());
+        QVERIFY(!m.reading.chineseReading.animal);
     }
 }
 
@@ -352,8 +355,8 @@ void TestMainScreen::unusualNamesAreStoredTrimmed()
     m.pressProceed();
     QVERIFY(m.services.messages.isEmpty());
     QCOMPARE(m.reading.birthDetails.name, stored);
-    QCOMPARE(m.reading.birthDetails.sex, u"Male"_s);
-    QCOMPARE(m.reading.starReading.sign, u"Capricorn"_s);
+    QCOMPARE(m.reading.birthDetails.sex, Sex::Male);
+    QCOMPARE(m.reading.starReading.sign, StarSign::Capricorn);
 }
 
 void TestMainScreen::nameBoxTakesNoControlCharacters_data()
@@ -413,7 +416,7 @@ void TestMainScreen::starReadingKeepsEarlierChineseReading()
         first.proceed();
     }
     const ChineseReading chinese = reading.chineseReading;
-    QCOMPARE(chinese.animal, u"Monkey"_s);
+    QCOMPARE(chinese.animal, Animal::Monkey);
     {
         MainScreen second(reading, services);
         second.findChild<QLineEdit *>(u"nameEdit"_s)->setText(u"Bob"_s);
@@ -423,7 +426,7 @@ void TestMainScreen::starReadingKeepsEarlierChineseReading()
         second.proceed();
     }
     QCOMPARE(reading.birthDetails.name, u"Bob"_s);
-    QCOMPARE(reading.starReading.sign, u"Leo"_s);
+    QCOMPARE(reading.starReading.sign, StarSign::Leo);
     QCOMPARE(reading.chineseReading.animal, chinese.animal);
     QCOMPARE(reading.chineseReading.element, chinese.element);
     QCOMPARE(reading.chineseReading.positiveTraits, chinese.positiveTraits);

@@ -27,9 +27,9 @@ namespace {
 CurrentReading ceciliasReading()
 {
     CurrentReading r;
-    r.birthDetails = {u"Cecília"_s, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s, QDate(1990, 3, 7)};
-    r.chineseReading.animal = u"Horse"_s;
-    r.chineseReading.element = u"Metal"_s;
+    r.birthDetails = {u"Cecília"_s, Sex::Female, QDate(1990, 3, 7)};
+    r.chineseReading.animal = Animal::Horse;
+    r.chineseReading.element = Element::Metal;
     r.starReading.element = u"Water"_s;
     return r;
 }
@@ -74,7 +74,7 @@ void TestReportAndOpen::reportViewHoldsTheRunsInColourAndBold()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Star, reading, services);
+    ReportWindow report(ReadingKind::Star, reading, services, services);
     QCOMPARE(report.readingKind(), ReadingKind::Star);
 
     auto *view = report.findChild<QTextEdit *>(u"reportView"_s);
@@ -121,7 +121,7 @@ void TestReportAndOpen::saveUsesTheScreensOwnExtension()
 
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind(kind), reading, services);
+    ReportWindow report(ReadingKind(kind), reading, services, services);
     const QString path = folder.filePath(u"cecilia."_s + suffix);
     services.fileAnswers.push_back(path);
     report.saveRecord();
@@ -167,7 +167,7 @@ void TestReportAndOpen::textsGoThroughTheTranslator()
         QCOMPARE(services.messageTexts(),
                  QStringList{u"zodiquill::MainScreen|Please Enter Your Name"_s});
     }
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
     report.saveRecord(); // cancelled
     QCOMPARE(services.saveRequests.front().title,
              u"zodiquill::ReportWindow|Save Your Chinese Astrology Result ...."_s);
@@ -187,7 +187,7 @@ void TestReportAndOpen::cancelledSaveWritesNothing()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
     report.saveRecord(); // the fake answers with an empty path: cancelled
     QCOMPARE(services.saveRequests.size(), 1);
     QVERIFY(services.messages.isEmpty());
@@ -197,7 +197,7 @@ void TestReportAndOpen::failedSaveSaysSoAndKeepsTheOldFile()
 {
     FakePlatformServices services;
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
 
     // A regular file where the folder should be: the save cannot succeed.
     const QString notAFolder = folder.filePath(u"plain-file"_s);
@@ -216,7 +216,7 @@ void TestReportAndOpen::nameThatCannotBeStoredIsRefused()
     FakePlatformServices services;
     CurrentReading reading = ceciliasReading();
     reading.birthDetails.name = u"Li 李"_s;
-    ReportWindow report(ReadingKind::Star, reading, services);
+    ReportWindow report(ReadingKind::Star, reading, services, services);
     const QString path = folder.filePath(u"li.str"_s);
     writeBytes(path, "earlier record");
     services.fileAnswers.push_back(path);
@@ -249,7 +249,7 @@ void TestReportAndOpen::printReportsWhatHappened()
     FakePlatformServices services;
     services.printResult = {PrintOutcome(outcome), reason};
     const CurrentReading reading = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, reading, services);
+    ReportWindow report(ReadingKind::Chinese, reading, services, services);
     auto *view = report.findChild<QTextEdit *>(u"reportView"_s);
     view->selectAll();
     report.print();
@@ -278,7 +278,7 @@ void TestReportAndOpen::openChoosesReadingByExtension()
     QFETCH(QString, file);
     QFETCH(int, kind);
 
-    BirthDetails stored{u"Ann"_s, u"male"_s, u"29"_s, u"February"_s, u"1996"_s, {}};
+    const SavedRecordTexts stored{u"Ann"_s, u"male"_s, u"29"_s, u"February"_s, u"1996"_s};
     const QString path = folder.filePath(file);
     QVERIFY(writeSavedRecord(path, stored).ok());
 
@@ -305,12 +305,12 @@ void TestReportAndOpen::openChoosesReadingByExtension()
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind(kind));
     // "male" is not "Male": the record opens as Female.
-    QCOMPARE(reading.birthDetails.sex, u"Female"_s);
+    QCOMPARE(reading.birthDetails.sex, Sex::Female);
     QCOMPARE(reading.birthDetails.dateOfBirth, QDate(1996, 2, 29));
     if (ReadingKind(kind) == ReadingKind::Chinese)
-        QCOMPARE(reading.chineseReading.animal, u"Rat"_s);
+        QCOMPARE(reading.chineseReading.animal, Animal::Rat);
     else
-        QCOMPARE(reading.starReading.sign, u"Pisces"_s);
+        QCOMPARE(reading.starReading.sign, StarSign::Pisces);
 }
 
 void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
@@ -328,8 +328,7 @@ void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
 
     // A record edited to 30 February stops at the date check.
     const QString edited = folder.filePath(u"edited.str"_s);
-    QVERIFY(
-        writeSavedRecord(edited, {u"Bo"_s, u"Male"_s, u"30"_s, u"February"_s, u"2000"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(edited, {u"Bo"_s, u"Male"_s, u"30"_s, u"February"_s, u"2000"_s}).ok());
     services.fileAnswers.push_back(edited);
     screen.openRecord();
     QCOMPARE(services.messageTexts().last(), u"Please Enter Correct Date Or Month!"_s);
@@ -337,13 +336,12 @@ void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
 
     // A month line that names no month leaves the list where it was.
     const QString noMonth = folder.filePath(u"nomonth.str"_s);
-    QVERIFY(
-        writeSavedRecord(noMonth, {u"Cy"_s, u"Male"_s, u"5"_s, u"Smarch"_s, u"1950"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(noMonth, {u"Cy"_s, u"Male"_s, u"5"_s, u"Smarch"_s, u"1950"_s}).ok());
     MainScreen fresh(reading, services);
     services.fileAnswers.push_back(noMonth);
     fresh.openRecord();
-    QCOMPARE(reading.birthDetails.month, u"January"_s);
-    QCOMPARE(reading.starReading.sign, u"Capricorn"_s);
+    QCOMPARE(reading.birthDetails.dateOfBirth, QDate(1950, 1, 5));
+    QCOMPARE(reading.starReading.sign, StarSign::Capricorn);
 }
 
 void TestReportAndOpen::openReadsEveryYearOfTheList_data()
@@ -396,7 +394,7 @@ void TestReportAndOpen::openReadsEveryYearOfTheList()
     QFETCH(QString, animal);
 
     const QString path = folder.filePath(u"born.chi"_s);
-    QVERIFY(writeSavedRecord(path, {u"Di"_s, u"Female"_s, day, month, year, {}}).ok());
+    QVERIFY(writeSavedRecord(path, {u"Di"_s, u"Female"_s, day, month, year}).ok());
     CurrentReading reading;
     FakePlatformServices services;
     MainScreen screen(reading, services);
@@ -407,9 +405,8 @@ void TestReportAndOpen::openReadsEveryYearOfTheList()
     QVERIFY(services.messages.isEmpty());
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(reading.birthDetails.dateOfBirth, born);
-    QCOMPARE(reading.birthDetails.year, QString::number(born.year()));
-    QCOMPARE(reading.chineseReading.element, element);
-    QCOMPARE(reading.chineseReading.animal, animal);
+    QCOMPARE(nameOrEmpty(reading.chineseReading.element), element);
+    QCOMPARE(nameOrEmpty(reading.chineseReading.animal), animal);
     QVERIFY(!reading.chineseReading.elementText.isEmpty());
 }
 
@@ -417,7 +414,7 @@ void TestReportAndOpen::savedRecordOpensOntoTheSameReading()
 {
     FakePlatformServices services;
     const CurrentReading before = ceciliasReading();
-    ReportWindow report(ReadingKind::Chinese, before, services);
+    ReportWindow report(ReadingKind::Chinese, before, services, services);
     const QString path = folder.filePath(u"roundtrip.chi"_s);
     services.fileAnswers.push_back(path);
     report.saveRecord();
@@ -429,8 +426,8 @@ void TestReportAndOpen::savedRecordOpensOntoTheSameReading()
     QCOMPARE(after.birthDetails.name, before.birthDetails.name);
     QCOMPARE(after.birthDetails.sex, before.birthDetails.sex);
     QCOMPARE(after.birthDetails.dateOfBirth, before.birthDetails.dateOfBirth);
-    QCOMPARE(after.chineseReading.animal, u"Horse"_s);
-    QCOMPARE(after.chineseReading.element, u"Metal"_s);
+    QCOMPARE(after.chineseReading.animal, Animal::Horse);
+    QCOMPARE(after.chineseReading.element, Element::Metal);
 }
 
 QTEST_MAIN(TestReportAndOpen)

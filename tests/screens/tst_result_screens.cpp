@@ -25,25 +25,25 @@ using namespace zodiquill;
 using namespace Qt::StringLiterals;
 using zodiquill::testing::child;
 
+Q_DECLARE_METATYPE(zodiquill::Sex)
+
 namespace {
 
-CurrentReading chineseReading(const QString &sex, QDate born, const QString &element,
-                              const QString &animal)
+CurrentReading chineseReading(Sex sex, QDate born, ChineseSign sign)
 {
     CurrentReading r;
-    r.birthDetails = {
-        u"Ann Lee"_s, sex, QString::number(born.day()), u"March"_s, QString::number(born.year()),
-        born};
-    describeChineseSign(element, animal, r.chineseReading);
+    r.birthDetails = {u"Ann Lee"_s, sex, born};
+    r.chineseReading = describeChineseSign(sign);
     return r;
 }
 
-CurrentReading starReading(const QString &sex, const QString &sign)
+// With no sign, the reading has the birth details alone.
+CurrentReading starReading(Sex sex, std::optional<StarSign> sign)
 {
     CurrentReading r;
-    r.birthDetails = {u"Ann Lee"_s, sex, u"12"_s, u"January"_s, u"1980"_s, QDate(1980, 1, 12)};
-    r.starReading.sign = sign;
-    describeStarSign(sign, r.starReading);
+    r.birthDetails = {u"Ann Lee"_s, sex, QDate(1980, 1, 12)};
+    if (sign)
+        r.starReading = describeStarSign(*sign);
     return r;
 }
 
@@ -76,25 +76,21 @@ private slots:
 
 void TestResultScreens::titleRule_data()
 {
-    QTest::addColumn<QString>("sex");
+    QTest::addColumn<Sex>("sex");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Male") << "Male"
-                          << "Mr. Ann Lee";
-    QTest::newRow("Female") << "Female"
-                            << "Ms. / Mrs. Ann Lee";
-    QTest::newRow("male") << "male"
-                          << "Ms. / Mrs. Ann Lee";
-    QTest::newRow("empty") << ""
-                           << "Ms. / Mrs. Ann Lee";
+    // A record's "male" or empty sex is Female (tst_open_saved_record).
+    QTest::newRow("Male") << Sex::Male << "Mr. Ann Lee";
+    QTest::newRow("Female") << Sex::Female << "Ms. / Mrs. Ann Lee";
 }
 
 void TestResultScreens::titleRule()
 {
-    QFETCH(QString, sex);
+    QFETCH(Sex, sex);
     QFETCH(QString, shown);
-    ChineseReadingScreen chinese(chineseReading(sex, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s));
+    ChineseReadingScreen chinese(
+        chineseReading(sex, QDate(1980, 3, 5), {Element::Metal, Animal::Monkey}));
     QCOMPARE(child<QLabel>(chinese, "nameLabel")->text(), shown);
-    StarReadingScreen star(starReading(sex, u"Leo"_s));
+    StarReadingScreen star(starReading(sex, StarSign::Leo));
     QCOMPARE(child<QLabel>(star, "nameLabel")->text(), shown);
 }
 
@@ -111,7 +107,7 @@ void TestResultScreens::chineseScreenShowsTheReading_data()
 void TestResultScreens::chineseScreenShowsTheReading()
 {
     QFETCH(QDate, born);
-    const CurrentReading r = chineseReading(u"Male"_s, born, u"Metal"_s, u"Monkey"_s);
+    const CurrentReading r = chineseReading(Sex::Male, born, {Element::Metal, Animal::Monkey});
     ChineseReadingScreen screen(r);
     screen.show();
     const ChineseReading &c = r.chineseReading;
@@ -175,10 +171,11 @@ void TestResultScreens::longNameKeepsTheWindowInShape()
 {
     QFETCH(QString, name);
     QFETCH(bool, shortened);
-    CurrentReading r = chineseReading(u"Male"_s, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s);
+    CurrentReading r =
+        chineseReading(Sex::Male, QDate(1980, 3, 5), {Element::Metal, Animal::Monkey});
     r.birthDetails.name = name;
     ChineseReadingScreen chinese(r);
-    CurrentReading s = starReading(u"Male"_s, u"Leo"_s);
+    CurrentReading s = starReading(Sex::Male, StarSign::Leo);
     s.birthDetails.name = name;
     StarReadingScreen star(s);
     for (QMainWindow *screen :
@@ -207,7 +204,7 @@ void TestResultScreens::starScreenShowsPictureBySign()
 {
     QFETCH(QString, sign);
     QFETCH(int, position);
-    const CurrentReading r = starReading(u"Female"_s, sign);
+    const CurrentReading r = starReading(Sex::Female, StarSign(position - 1));
     StarReadingScreen screen(r);
     screen.show();
 
@@ -221,7 +218,7 @@ void TestResultScreens::starScreenShowsPictureBySign()
 
     const QPixmap shown = child<QLabel>(screen, "signPicture")->pixmap();
     QVERIFY(!shown.isNull());
-    const QImage expected = QImage(StarReadingScreen::starSignPicture(position));
+    const QImage expected = QImage(StarReadingScreen::starSignPicture(StarSign(position - 1)));
     QVERIFY(!expected.isNull());
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
@@ -229,7 +226,7 @@ void TestResultScreens::starScreenShowsPictureBySign()
 
 void TestResultScreens::emptySignShowsNoPicture()
 {
-    const CurrentReading r = starReading(u"Male"_s, QString());
+    const CurrentReading r = starReading(Sex::Male, std::nullopt);
     StarReadingScreen screen(r);
     screen.show();
     QVERIFY(child<QLabel>(screen, "signPicture")->pixmap().isNull());
@@ -249,8 +246,8 @@ std::unique_ptr<ResultScreen> resultScreen(ReadingKind kind)
 {
     if (kind == ReadingKind::Chinese)
         return std::make_unique<ChineseReadingScreen>(
-            chineseReading(u"Male"_s, QDate(1980, 3, 5), u"Metal"_s, u"Monkey"_s));
-    return std::make_unique<StarReadingScreen>(starReading(u"Male"_s, u"Leo"_s));
+            chineseReading(Sex::Male, QDate(1980, 3, 5), {Element::Metal, Animal::Monkey}));
+    return std::make_unique<StarReadingScreen>(starReading(Sex::Male, StarSign::Leo));
 }
 
 } // namespace

@@ -82,12 +82,12 @@ void TestNavigation::proceedAndBackHandOverBetweenScreens()
     QVERIFY(child<QLineEdit>(fresh, "nameEdit")->text().isEmpty());
     QCOMPARE(child<QComboBox>(fresh, "monthList")->currentIndex(), 0);
     QVERIFY(!child<QRadioButton>(fresh, "femaleButton")->isChecked());
-    QCOMPARE(reading.chineseReading.animal, u"Monkey"_s); // the reading is kept
+    QCOMPARE(reading.chineseReading.animal, Animal::Monkey); // the reading is kept
 
     proceed(fresh, "starButton");
     settle();
     QCOMPARE(visibleWindows(), QStringList{u"starReadingScreen"_s});
-    QCOMPARE(reading.starReading.sign, u"Leo"_s);
+    QCOMPARE(reading.starReading.sign, StarSign::Leo);
     QCOMPARE(services.quitCount, 0);
 }
 

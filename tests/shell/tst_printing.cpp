@@ -3,7 +3,7 @@
 // told when a queue refuses or when there is no default printer.
 
 #include "../support/private_cups.h"
-#include "content/fill_reading.h"
+#include "content/make_reading.h"
 #include "screens/report_window.h"
 #include "shell/print_module_loader.h"
 #include "shell/qt_platform_services.h"
@@ -35,16 +35,7 @@ constexpr double ReportPointSize = 8.25;
 
 CurrentReading reading(const QString &name, QDate born)
 {
-    CurrentReading r;
-    r.birthDetails = {name,
-                      u"Female"_s,
-                      QString::number(born.day()),
-                      QLocale::c().standaloneMonthName(born.month()),
-                      QString::number(born.year()),
-                      born};
-    fillChineseReading(born, r.chineseReading);
-    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
-    return r;
+    return bothReadings({name, Sex::Female, born});
 }
 
 QString runTool(const QString &tool, const QStringList &arguments)
@@ -320,7 +311,7 @@ void TestPrinting::onePrintIsOneJobHoldingTheWholeReport()
     for (int i = 0; i < longTraits; ++i)
         r.chineseReading.positiveTraits += u" You keep going where others stop, line after line."_s;
     QtPlatformServices services;
-    ReportWindow report(ReadingKind(kind), r, services);
+    ReportWindow report(ReadingKind(kind), r, services, services);
 
     const int jobsBefore = cups->jobCount();
     QVERIFY(jobsBefore >= 0);
@@ -354,7 +345,7 @@ void TestPrinting::paperFollowsTheLocale()
     QLocale::setDefault(locale);
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Star, r, services);
+    ReportWindow report(ReadingKind::Star, r, services, services);
     QCOMPARE(print(services, report).outcome, PrintOutcome::Printed);
 
     const PrintedPdf pdf = readPdf(cups->newestJobFile());
@@ -387,7 +378,7 @@ void TestPrinting::refusingQueueFailsWithItsReason()
 
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Chinese, r, services);
+    ReportWindow report(ReadingKind::Chinese, r, services, services);
     const int jobsBefore = cups->jobCount();
     const PrintResult result = print(services, report);
     QCOMPARE(result.outcome, PrintOutcome::Failed);
@@ -437,7 +428,7 @@ void TestPrinting::withoutDefaultPrinterTheUserChooses()
     const QString file = choice.startsWith(u"file:"_s) ? folder.filePath(choice.mid(5)) : QString();
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Chinese, r, services);
+    ReportWindow report(ReadingKind::Chinese, r, services, services);
     int asked = 0;
     QWidget *dialogParent = nullptr;
     QPageSize::PageSizeId startPaper = QPageSize::Custom;
@@ -483,7 +474,7 @@ void TestPrinting::withoutSchedulerTheDialogStillOffersAFile()
     const QString file = folder.filePath(u"no-scheduler.pdf"_s);
     QtPlatformServices services;
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
-    ReportWindow report(ReadingKind::Star, r, services);
+    ReportWindow report(ReadingKind::Star, r, services, services);
     int asked = 0;
     services.replacePrintDialog([&](QPrinter &printer, QWidget *) {
         ++asked;

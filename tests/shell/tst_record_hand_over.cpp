@@ -213,8 +213,8 @@ void TestRecordHandOver::runningProgramTakesTheRecord()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString ann = home.filePath(u"ann.chi"_s);
     const QString bo = home.filePath(u"bo.str"_s);
-    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
-    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}).ok());
+    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s}).ok());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_RUNTIME_DIR"_s, home.filePath(u"runtime"_s));

@@ -3,7 +3,9 @@
 // big to be the program's own.
 
 #include "records/text_shift.h"
-#include "shell/qt_platform_services.h"
+#include "services/browser.h"
+#include "services/dialogs.h"
+#include "shell/qt_settings_and_clock.h"
 #include "shell/settings_file.h"
 #include "shell/update_reminder.h"
 #include "zodiac/short_date.h"
@@ -27,9 +29,9 @@ namespace {
 
 // The real settings store, with a clock the test sets and questions that are
 // counted instead of shown.
-class RealSettings final : public PlatformServices {
+class RealSettings final : public SettingsAndClock, public Dialogs, public Browser {
 public:
-    QtPlatformServices real;
+    QtSettingsAndClock real;
     QDate day{2026, 3, 9};
     int questions = 0;
     int writes = 0;
@@ -53,12 +55,6 @@ public:
     QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
     void openUrl(const QUrl &) override { QFAIL("no page"); }
-    PrintResult print(QWidget *, const QTextDocument &) override { return {}; }
-    bool acquireSingleInstanceLock() override { return true; }
-    bool handRecordToRunningInstance(const QString &) override { return false; }
-    void acceptHandedRecords(std::function<void(const QString &)>) override {}
-    float randomUnit() override { return 0; }
-    void quit() override {}
 };
 
 QString settingsPath()
@@ -144,7 +140,7 @@ void TestReminderSettings::reminderInEveryLocale()
     const QDate first = services.day;
 
     // First run: today is stored, in a form the file holds exactly.
-    UpdateReminder(services);
+    remindOfUpdates(services, services, services);
     QCOMPARE(services.questions, 0);
     QVERIFY(QFile::exists(settingsPath()));
     const QString stored = storedText();
@@ -154,13 +150,13 @@ void TestReminderSettings::reminderInEveryLocale()
 
     // Fourteen days on: nothing asked, nothing changed.
     services.day = first.addDays(14);
-    UpdateReminder(services);
+    remindOfUpdates(services, services, services);
     QCOMPARE(services.questions, 0);
     QCOMPARE(storedText(), stored);
 
     // Fifteen days on: the question comes, and the new day is stored.
     services.day = first.addDays(15);
-    UpdateReminder(services);
+    remindOfUpdates(services, services, services);
     QCOMPARE(services.questions, 1);
     QCOMPARE(readReminderDate(storedText()), first.addDays(15));
 
@@ -215,7 +211,7 @@ void TestReminderSettings::settingsFileSizeLimit()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == size);
     file.close();
 
-    QtPlatformServices services;
+    QtSettingsAndClock services;
     const std::optional<QString> value = services.readSetting(updateReminderKey());
     if (read)
         QCOMPARE(value, std::optional<QString>(encodeText(u"9 Mar 2026"_s)));
@@ -256,7 +252,7 @@ void TestReminderSettings::hugeSettingsFileIsNeitherReadNorRewritten()
     const long memoryBefore = peakMemoryKiB();
     QElapsedTimer timer;
     timer.start();
-    UpdateReminder(services);
+    remindOfUpdates(services, services, services);
     const qint64 elapsed = timer.elapsed();
     const long memoryGrowth = peakMemoryKiB() - memoryBefore;
 

@@ -100,7 +100,7 @@ void TestStartUp::reminder()
     if (storedOffset != 9999)
         services.settings.insert(key, encodeText(shortDateText(stored, locale)));
 
-    UpdateReminder(services, locale);
+    remindOfUpdates(services, services, services, locale);
 
     QCOMPARE(services.questions.size(), asks ? 1 : 0);
     if (asks) {
@@ -122,13 +122,13 @@ void TestStartUp::unreadableStoreEndsReminderSilently()
 {
     FakePlatformServices services;
     services.settings.insert(updateReminderKey(), encodeText(u"not a date"_s));
-    UpdateReminder(services, QLocale::c());
+    remindOfUpdates(services, services, services, QLocale::c());
     QVERIFY(services.questions.isEmpty());
     QCOMPARE(services.settings.value(updateReminderKey()), encodeText(u"not a date"_s));
 
     FakePlatformServices broken;
     broken.settingsReadable = false;
-    UpdateReminder(broken, QLocale::c());
+    remindOfUpdates(broken, broken, broken, QLocale::c());
     QVERIFY(broken.questions.isEmpty());
     QVERIFY(broken.settings.isEmpty());
 }
@@ -275,8 +275,8 @@ void TestStartUp::recordGivenAtStartOpens()
     QVERIFY(records.isValid());
     const QString path = records.filePath(file);
     if (!file.startsWith(u"gone"_s)) {
-        QVERIFY(writeSavedRecord(path, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}})
-                    .ok());
+        QVERIFY(
+            writeSavedRecord(path, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}).ok());
     }
     CurrentReading reading;
     FakePlatformServices services;
@@ -327,9 +327,9 @@ void TestStartUp::handedRecordOpensInAFreshMainScreen()
 {
     QVERIFY(records.isValid());
     const QString ann = records.filePath(u"ann.str"_s);
-    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}).ok());
     const QString bo = records.filePath(u"bo.chi"_s);
-    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s}).ok());
 
     CurrentReading reading;
     FakePlatformServices services;
@@ -365,7 +365,7 @@ void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
 {
     QVERIFY(records.isValid());
     const QString ann = records.filePath(u"ann.chi"_s);
-    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s, {}}).ok());
+    QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}).ok());
 
     CurrentReading reading;
     FakePlatformServices services;

@@ -12,8 +12,8 @@ class TestChineseSign : public QObject {
 private slots:
     void findsYearOfDate_data();
     void findsYearOfDate();
-    void dateOutsideTableKeepsEarlierValues_data();
-    void dateOutsideTableKeepsEarlierValues();
+    void dateOutsideTableHasNoSign_data();
+    void dateOutsideTableHasNoSign();
     void everyDayFallsInExactlyOneRow();
     void rowsFollowBothCycles();
 };
@@ -106,15 +106,13 @@ void TestChineseSign::findsYearOfDate()
     QFETCH(QString, element);
     QFETCH(QString, animal);
 
-    ChineseReading reading;
-    reading.elementText = u"untouched"_s;
-    findChineseSign(date, reading);
-    QCOMPARE(reading.element, element);
-    QCOMPARE(reading.animal, animal);
-    QCOMPARE(reading.elementText, u"untouched"_s);
+    const std::optional<ChineseSign> sign = chineseSign(date);
+    QVERIFY(sign);
+    QCOMPARE(QString(nameOf(sign->element)), element);
+    QCOMPARE(QString(nameOf(sign->animal)), animal);
 }
 
-void TestChineseSign::dateOutsideTableKeepsEarlierValues_data()
+void TestChineseSign::dateOutsideTableHasNoSign_data()
 {
     QTest::addColumn<QDate>("date");
     QTest::newRow("31 Dec 1899") << QDate(1899, 12, 31);
@@ -122,21 +120,10 @@ void TestChineseSign::dateOutsideTableKeepsEarlierValues_data()
     QTest::newRow("invalid") << QDate();
 }
 
-void TestChineseSign::dateOutsideTableKeepsEarlierValues()
+void TestChineseSign::dateOutsideTableHasNoSign()
 {
     QFETCH(QDate, date);
-
-    ChineseReading empty;
-    findChineseSign(date, empty);
-    QVERIFY(empty.element.isEmpty());
-    QVERIFY(empty.animal.isEmpty());
-
-    ChineseReading earlier;
-    earlier.element = u"Metal"_s;
-    earlier.animal = u"Monkey"_s;
-    findChineseSign(date, earlier);
-    QCOMPARE(earlier.element, u"Metal"_s);
-    QCOMPARE(earlier.animal, u"Monkey"_s);
+    QCOMPARE(chineseSign(date), std::nullopt);
 }
 
 void TestChineseSign::everyDayFallsInExactlyOneRow()
@@ -157,10 +144,7 @@ void TestChineseSign::everyDayFallsInExactlyOneRow()
         QVERIFY2(count == 1, qPrintable(day.toString(Qt::ISODate)));
 
         const auto row = std::find_if(ChineseYearTable.begin(), ChineseYearTable.end(), holds);
-        ChineseReading reading;
-        findChineseSign(day, reading);
-        QCOMPARE(reading.animal, QString(row->animal));
-        QCOMPARE(reading.element, QString(row->element));
+        QCOMPARE(chineseSign(day), (ChineseSign{row->element, row->animal}));
     }
 }
 
@@ -174,8 +158,8 @@ void TestChineseSign::rowsFollowBothCycles()
         const int yearOffset = 1899 + int(i) - 1936; // years after 1936
         const int animal = ((yearOffset % 12) + 12) % 12;
         const int element = (((yearOffset < 0 ? yearOffset - 1 : yearOffset) / 2) % 5 + 5) % 5;
-        QCOMPARE(QString(row.animal), QString(ChineseAnimal[animal]));
-        QCOMPARE(QString(row.element), QString(ChineseElement[element]));
+        QCOMPARE(row.animal, Animal(animal));
+        QCOMPARE(row.element, Element(element));
         if (i > 0) {
             QCOMPARE(row.startDate.year, 1936 + yearOffset);
             const qint64 days = row.startDate.toDate().daysTo(row.endDate.toDate()) + 1;

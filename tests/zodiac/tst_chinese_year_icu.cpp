@@ -95,7 +95,7 @@ QString elementOfCycleYear(int inCycle)
 
 QString animalOfCycleYear(int inCycle)
 {
-    return ChineseAnimal[(inCycle - 1) % 12];
+    return animalNames[(inCycle - 1) % 12];
 }
 
 } // namespace
@@ -137,13 +137,14 @@ void TestChineseYearIcu::everyDayAgreesWithIcu()
             icuNewYears.append(day);
         previous = year;
 
-        ChineseReading reading;
-        findChineseSign(day, reading);
-        const bool agrees = reading.element == elementOfCycleYear(year.inCycle) &&
-                            reading.animal == animalOfCycleYear(year.inCycle);
+        const std::optional<ChineseSign> sign = chineseSign(day);
+        const QString element = sign ? QString(nameOf(sign->element)) : QString();
+        const QString animal = sign ? QString(nameOf(sign->animal)) : QString();
+        const bool agrees = element == elementOfCycleYear(year.inCycle) &&
+                            animal == animalOfCycleYear(year.inCycle);
         if (!agrees && !insideDisagreement(day)) {
             qWarning("%s: table %s %s, ICU %s %s", qPrintable(day.toString(Qt::ISODate)),
-                     qPrintable(reading.element), qPrintable(reading.animal),
+                     qPrintable(element), qPrintable(animal),
                      qPrintable(elementOfCycleYear(year.inCycle)),
                      qPrintable(animalOfCycleYear(year.inCycle)));
             ++mismatches;

@@ -11,8 +11,8 @@ class TestStarSign : public QObject {
 private slots:
     void signOfDayAndMonth_data();
     void signOfDayAndMonth();
-    void unreadableInputKeepsEarlierSign_data();
-    void unreadableInputKeepsEarlierSign();
+    void invalidDateHasNoSign_data();
+    void invalidDateHasNoSign();
 };
 
 void TestStarSign::signOfDayAndMonth_data()
@@ -65,46 +65,27 @@ void TestStarSign::signOfDayAndMonth()
     QFETCH(QString, month);
     QFETCH(QString, sign);
 
-    StarReading reading;
-    findStarSign(day, month, reading);
-    QCOMPARE(reading.sign, sign);
-    QVERIFY(std::find(StarSign.begin(), StarSign.end(), reading.sign) != StarSign.end());
+    const auto monthNumber = std::find(monthNames.begin(), monthNames.end(), month);
+    QVERIFY(monthNumber != monthNames.end());
+    // A leap year, so that 29 February is a day.
+    const QDate date(2000, int(monthNumber - monthNames.begin()) + 1, day.toInt());
+    const std::optional<StarSign> found = starSign(date);
+    QVERIFY(found);
+    QCOMPARE(QString(nameOf(*found)), sign);
 }
 
-void TestStarSign::unreadableInputKeepsEarlierSign_data()
+void TestStarSign::invalidDateHasNoSign_data()
 {
-    QTest::addColumn<QString>("day");
-    QTest::addColumn<QString>("month");
-
-    QTest::newRow("lower-case month") << "5"
-                                      << "march";
-    QTest::newRow("empty month") << "5"
-                                 << "";
-    QTest::newRow("abbreviated month") << "5"
-                                       << "Mar";
-    QTest::newRow("word for day") << "five"
-                                  << "March";
-    QTest::newRow("empty day") << ""
-                               << "March";
-    QTest::newRow("fraction day") << "5.5"
-                                  << "March";
-    QTest::newRow("huge day") << "99999999999999999999"
-                              << "March";
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("no date") << QDate();
+    QTest::newRow("29 February 2001") << QDate(2001, 2, 29);
+    QTest::newRow("31 April") << QDate(1990, 4, 31);
 }
 
-void TestStarSign::unreadableInputKeepsEarlierSign()
+void TestStarSign::invalidDateHasNoSign()
 {
-    QFETCH(QString, day);
-    QFETCH(QString, month);
-
-    StarReading first;
-    findStarSign(day, month, first);
-    QVERIFY(first.sign.isEmpty());
-
-    StarReading later;
-    later.sign = u"Leo"_s;
-    findStarSign(day, month, later);
-    QCOMPARE(later.sign, u"Leo"_s);
+    QFETCH(QDate, date);
+    QCOMPARE(starSign(date), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestStarSign)

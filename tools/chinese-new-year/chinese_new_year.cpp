@@ -326,7 +326,7 @@ std::string row(long first, long last, int year)
 {
     const Civil a = civilFromDayNumber(first), b = civilFromDayNumber(last);
     char text[120];
-    std::snprintf(text, sizeof text, "    {{%d, %d, %d}, {%d, %d, %d}, \"%s\"_L1, \"%s\"_L1},\n",
+    std::snprintf(text, sizeof text, "    {{%d, %d, %d}, {%d, %d, %d}, Element::%s, Animal::%s},\n",
                   a.year, a.month, a.day, b.year, b.month, b.day, elementOf(year), animalOf(year));
     return text;
 }
@@ -375,8 +375,8 @@ struct CalendarDay {
 struct ChineseYear {
     CalendarDay startDate;
     CalendarDay endDate;
-    QLatin1StringView element;
-    QLatin1StringView animal;
+    Element element;
+    Animal animal;
 };
 
 )");

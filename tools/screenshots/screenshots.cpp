@@ -5,14 +5,15 @@
 // Usage: screenshots [--dark] <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
 // With --dark the windows are drawn in a dark desktop palette.
 
-#include "content/fill_reading.h"
+#include "content/make_reading.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
 #include "screens/main_screen.h"
-#include "screens/platform_services.h"
 #include "screens/program_style.h"
 #include "screens/report_window.h"
 #include "screens/star_reading_screen.h"
+#include "services/dialogs.h"
+#include "services/print_service.h"
 #include "shell/print_module_loader.h"
 
 #include <QApplication>
@@ -28,16 +29,20 @@ using namespace zodiquill;
 
 namespace {
 
-// Nothing here asks or opens anything; printing goes to a PDF file.
-class QuietServices final : public PlatformServices {
+// Nothing here asks or opens anything.
+class QuietDialogs final : public Dialogs {
 public:
-    QString pdfPath;
-
     void showMessage(QWidget *, MessageIcon, const QString &) override {}
     bool askYesNo(QWidget *, const QString &) override { return false; }
     QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
-    void openUrl(const QUrl &) override {}
+};
+
+// Printing goes to a PDF file.
+class PdfPrinting final : public PrintService {
+public:
+    QString pdfPath;
+
     PrintResult print(QWidget *, const QTextDocument &document) override
     {
         QString why;
@@ -46,28 +51,11 @@ public:
             return {};
         return {PrintOutcome::Failed, why};
     }
-    QDate today() override { return QDate(2026, 12, 13); }
-    std::optional<QString> readSetting(const QString &) override { return QString(); }
-    bool writeSetting(const QString &, const QString &) override { return true; }
-    bool acquireSingleInstanceLock() override { return true; }
-    bool handRecordToRunningInstance(const QString &) override { return false; }
-    void acceptHandedRecords(std::function<void(const QString &)>) override {}
-    float randomUnit() override { return 0.9f; }
-    void quit() override {}
 };
 
-CurrentReading reading(const QString &name, const QString &sex, QDate born)
+CurrentReading reading(const QString &name, Sex sex, QDate born)
 {
-    CurrentReading r;
-    r.birthDetails = {name,
-                      sex,
-                      QString::number(born.day()),
-                      QLocale::c().standaloneMonthName(born.month()),
-                      QString::number(born.year()),
-                      born};
-    fillChineseReading(born, r.chineseReading);
-    fillStarReading(r.birthDetails.day, r.birthDetails.month, r.starReading);
-    return r;
+    return bothReadings({name, sex, born});
 }
 
 bool save(QWidget &window, const QString &path)
@@ -116,26 +104,26 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
-    QuietServices services;
+    QuietDialogs dialogs;
+    PdfPrinting printing;
     bool ok = true;
 
     CurrentReading empty;
-    MainScreen main(empty, services);
+    MainScreen main(empty, dialogs);
     ok &= save(main, out.filePath(QStringLiteral("main-screen.png")));
 
     CurrentReading chinese =
-        reading(QStringLiteral("Ada Lovelace"), QStringLiteral("Female"), QDate(1980, 3, 5));
+        reading(QStringLiteral("Ada Lovelace"), Sex::Female, QDate(1980, 3, 5));
     ChineseReadingScreen chineseScreen(chinese);
     ok &= save(chineseScreen, out.filePath(QStringLiteral("chinese-reading.png")));
 
-    CurrentReading star =
-        reading(QStringLiteral("Leo Tolstoy"), QStringLiteral("Male"), QDate(1990, 8, 1));
+    CurrentReading star = reading(QStringLiteral("Leo Tolstoy"), Sex::Male, QDate(1990, 8, 1));
     StarReadingScreen starScreen(star);
     ok &= save(starScreen, out.filePath(QStringLiteral("star-reading.png")));
 
-    ReportWindow chineseReport(ReadingKind::Chinese, chinese, services);
+    ReportWindow chineseReport(ReadingKind::Chinese, chinese, dialogs, printing);
     ok &= save(chineseReport, out.filePath(QStringLiteral("chinese-report.png")));
-    ReportWindow starReport(ReadingKind::Star, star, services);
+    ReportWindow starReport(ReadingKind::Star, star, dialogs, printing);
     ok &= save(starReport, out.filePath(QStringLiteral("star-report.png")));
     AboutWindow about;
     ok &= save(about, out.filePath(QStringLiteral("about.png")));
@@ -143,9 +131,9 @@ int main(int argc, char *argv[])
     if (argc > 2) {
         const QDir pdfs(QString::fromLocal8Bit(argv[2]));
         QDir().mkpath(pdfs.path());
-        services.pdfPath = pdfs.filePath(QStringLiteral("chinese-report.pdf"));
+        printing.pdfPath = pdfs.filePath(QStringLiteral("chinese-report.pdf"));
         chineseReport.print();
-        services.pdfPath = pdfs.filePath(QStringLiteral("star-report.pdf"));
+        printing.pdfPath = pdfs.filePath(QStringLiteral("star-report.pdf"));
         starReport.print();
         std::printf("printed %s\n", qPrintable(pdfs.path()));
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+class QUrl;
+
+namespace zodiquill {
+
+// The user's web browser.
+class Browser {
+public:
+    virtual ~Browser() = default;
+
+    // Hands the address to the browser and returns at once.
+    virtual void openUrl(const QUrl &url) = 0;
+};
+
+} // namespace zodiquill
