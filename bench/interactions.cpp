@@ -19,9 +19,12 @@
 #include "screens/report_window.h"
 #include "screens/result_screen.h"
 #include "shell/navigator.h"
+#include "support/example_reading.h"
 #include "support/fake_platform_services.h"
+#include "support/widgets.h"
 #include "zodiac/chinese_sign.h"
 #include "zodiac/chinese_year_table.h"
+#include "zodiac/date_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,18 +46,12 @@
 #include <vector>
 
 using namespace zodiquill;
+using zodiquill::testing::child;
+using zodiquill::testing::exampleBirthDetails;
+using zodiquill::testing::exampleReading;
 using zodiquill::testing::FakePlatformServices;
 
 namespace {
-
-// The reading a Proceed with these entries gives.
-constexpr int BirthYear = 1980, BirthMonth = 12, BirthDay = 10;
-
-CurrentReading exampleReading()
-{
-    return bothReadings(
-        {QStringLiteral("Ada Lovelace"), Sex::Female, QDate(BirthYear, BirthMonth, BirthDay)});
-}
 
 const char *kindName(ReadingKind kind)
 {
@@ -215,11 +212,6 @@ struct Session {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    template <typename T> T *child(QWidget *window, const char *name)
-    {
-        return window->findChild<T *>(QLatin1StringView(name));
-    }
-
     // Clears the paint log, clicks the button and waits for `next()` to
     // paint; returns the seconds taken, or a negative number when the
     // expected window never came. With `counted`, callgrind collects from
@@ -250,14 +242,16 @@ struct Session {
 
     void enterDetails(MainScreen *main)
     {
-        child<QLineEdit>(main, "nameEdit")->setText(QStringLiteral("Ada Lovelace"));
+        // The entries whose Proceed gives the example reading.
+        const BirthDetails details = exampleBirthDetails();
+        const DateTexts date = dateTexts(details.dateOfBirth);
+        child<QLineEdit>(main, "nameEdit")->setText(details.name);
         child<QRadioButton>(main, "femaleButton")->setChecked(true);
         child<QRadioButton>(main, kind == ReadingKind::Chinese ? "chineseButton" : "starButton")
             ->setChecked(true);
-        child<QComboBox>(main, "dayList")->setCurrentText(QString::number(BirthDay));
-        child<QComboBox>(main, "monthList")
-            ->setCurrentText(QLocale::c().standaloneMonthName(BirthMonth));
-        child<QComboBox>(main, "yearList")->setCurrentText(QString::number(BirthYear));
+        child<QComboBox>(main, "dayList")->setCurrentText(date.day);
+        child<QComboBox>(main, "monthList")->setCurrentText(date.month);
+        child<QComboBox>(main, "yearList")->setCurrentText(date.year);
     }
 
     // The main screen shown, painted and filled in.
@@ -295,20 +289,20 @@ double clickOnce(Session &session, Click click, bool counted = false)
     case Click::Proceed:
         if (MainScreen *main = session.readyMain())
             seconds = session.clickAndWait(
-                session.child<QPushButton>(main, "proceedButton"),
-                [&] { return session.resultScreen(); }, counted);
+                child<QPushButton>(main, "proceedButton"), [&] { return session.resultScreen(); },
+                counted);
         break;
     case Click::Print:
         if (ResultScreen *result = session.readyResult())
             seconds = session.clickAndWait(
-                session.child<QPushButton>(result, "printButton"),
+                child<QPushButton>(result, "printButton"),
                 [&] { return result->findChild<ReportWindow *>(); }, counted);
         break;
     case Click::Back:
         if (ResultScreen *result = session.readyResult())
             seconds = session.clickAndWait(
-                session.child<QPushButton>(result, "backButton"),
-                [&] { return session.mainScreen(); }, counted);
+                child<QPushButton>(result, "backButton"), [&] { return session.mainScreen(); },
+                counted);
         break;
     }
     return session.services.messages.isEmpty() ? seconds : -1;

@@ -33,7 +33,10 @@ public:
     enum class PromotionLabel { CoBrand, FullBrand };
     void bringToFront(PromotionLabel label);
 
+    // Checks the entries and takes the reading of the chosen kind
+    // (takeReading), or tells the user what is missing or wrong.
     void proceed();
+    // Asks for a saved record and opens it.
     void openRecord();
     // Opens a saved record as Open does once a file is chosen (showRecord).
     void openRecord(const QString &path);

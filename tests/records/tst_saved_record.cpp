@@ -19,6 +19,7 @@
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
 using zodiquill::testing::bytesOf;
+using zodiquill::testing::writeFile;
 
 namespace {
 
@@ -41,12 +42,6 @@ SavedRecordTexts details(const QString &name, const QString &sex = u"Female"_s,
                          const QString &year = u"1990"_s)
 {
     return {name, sex, day, month, year};
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The Windows-1252 characters of the given codes, as Qt's converter has them.

@@ -1,6 +1,8 @@
 // Keys, focus and what a screen reader is told, in every window.
 
+#include "../support/example_reading.h"
 #include "../support/fake_platform_services.h"
+#include "../support/widgets.h"
 #include "content/make_reading.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
@@ -36,16 +38,13 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::child;
+using zodiquill::testing::exampleReading;
 using zodiquill::testing::FakePlatformServices;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
-
-CurrentReading exampleReading()
-{
-    return bothReadings({u"Ada Lovelace"_s, Sex::Female, QDate(1980, 3, 5)});
-}
 
 // Every window of the program, by a short name, made as the program makes it.
 struct Windows {
@@ -83,14 +82,6 @@ bool showActive(QWidget *window)
     window->show();
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
-}
-
-template <typename T = QWidget> T *child(QWidget *window, const QString &name)
-{
-    auto *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
 }
 
 // Every interface reachable from the window's by walking down its children,

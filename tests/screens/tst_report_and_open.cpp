@@ -21,6 +21,7 @@ using namespace zodiquill;
 using namespace Qt::StringLiterals;
 using zodiquill::testing::bytesOf;
 using zodiquill::testing::FakePlatformServices;
+using zodiquill::testing::writeFile;
 
 namespace {
 
@@ -32,13 +33,6 @@ CurrentReading ceciliasReading()
     r.chineseReading.element = Element::Metal;
     r.starReading.element = u"Water"_s;
     return r;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -201,7 +195,7 @@ void TestReportAndOpen::failedSaveSaysSoAndKeepsTheOldFile()
 
     // A regular file where the folder should be: the save cannot succeed.
     const QString notAFolder = folder.filePath(u"plain-file"_s);
-    writeBytes(notAFolder, "old content");
+    QVERIFY(writeFile(notAFolder, "old content"));
     services.fileAnswers.push_back(notAFolder + u"/reading.chi"_s);
     report.saveRecord();
 
@@ -218,7 +212,7 @@ void TestReportAndOpen::nameThatCannotBeStoredIsRefused()
     reading.birthDetails.name = u"Li 李"_s;
     ReportWindow report(ReadingKind::Star, reading, services, services);
     const QString path = folder.filePath(u"li.str"_s);
-    writeBytes(path, "earlier record");
+    QVERIFY(writeFile(path, "earlier record"));
     services.fileAnswers.push_back(path);
     report.saveRecord();
 
@@ -317,7 +311,7 @@ void TestReportAndOpen::openOfUnreadableRecordStopsAtTheChecks()
 {
     // An empty file gives five empty texts: the name check speaks first.
     const QString empty = folder.filePath(u"empty.chi"_s);
-    writeBytes(empty, "");
+    QVERIFY(writeFile(empty, ""));
     CurrentReading reading;
     FakePlatformServices services;
     MainScreen screen(reading, services);

@@ -1,6 +1,8 @@
 // The single-instance lock against real lock files and real processes: only
 // a running instance of the program keeps a start out.
 
+#include "../support/files.h"
+#include "../support/lock_holding_child.h"
 #include "shell/instance_lock.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::writeFile;
 
 namespace {
 
@@ -28,33 +31,7 @@ QString ownProgramName()
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-// Another instance of this program, in a process of its own, holding the
-// lock at path until it is killed.
-struct OtherInstance {
-    QProcess process;
-
-    explicit OtherInstance(const QString &lockPath)
-    {
-        process.start(QCoreApplication::applicationFilePath(), {u"--hold-lock"_s, lockPath});
-        if (process.waitForStarted() && process.waitForReadyRead(30000))
-            holding = process.readAllStandardOutput().trimmed() == "locked";
-    }
-    ~OtherInstance()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-    qint64 pid() const { return process.processId(); }
-
-    bool holding = false;
-};
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
+using OtherInstance = zodiquill::testing::LockHoldingChild;
 
 // A lock file as QLockFile writes one: process id, program, host.
 QByteArray lockText(qint64 pid, const QString &host)
@@ -180,8 +157,7 @@ void TestInstanceLock::lockOfAKilledInstanceIsTakenOver()
     }
 
     // kill -9: no chance to remove its lock file.
-    instance->process.kill();
-    QVERIFY(instance->process.waitForFinished());
+    QVERIFY(instance->killAtOnce());
     QVERIFY(QFile::exists(path));
     QLockFile next(path);
     QVERIFY(acquireInstanceLock(next, ownProgramName()));
@@ -196,23 +172,10 @@ void TestInstanceLock::lockInAFolderThatCannotHoldOneDoesNotBlock()
     QVERIFY(acquireInstanceLock(lock, ownProgramName()));
 }
 
-// Run as a child process: takes the lock at the given path and holds it.
-static int holdLock(int argc, char *argv[])
-{
-    QCoreApplication app(argc, argv);
-    QLockFile lock(QString::fromLocal8Bit(argv[2]));
-    if (!acquireInstanceLock(lock, ownProgramName()))
-        return 1;
-    std::puts("locked");
-    std::fflush(stdout);
-    std::this_thread::sleep_for(std::chrono::minutes(5));
-    return 0;
-}
-
 int main(int argc, char *argv[])
 {
-    if (argc > 2 && qstrcmp(argv[1], "--hold-lock") == 0)
-        return holdLock(argc, argv);
+    if (const std::optional<int> status = zodiquill::testing::runLockHoldingChild(argc, argv))
+        return *status;
     QCoreApplication app(argc, argv);
     TestInstanceLock test;
     return QTest::qExec(&test, argc, argv);

@@ -1,4 +1,5 @@
 #include "../support/fake_platform_services.h"
+#include "../support/lock_holding_child.h"
 #include "../support/widgets.h"
 #include "records/saved_record.h"
 #include "records/text_shift.h"
@@ -22,6 +23,7 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::LockHoldingChild;
 using namespace zodiquill::testing;
 
 namespace {
@@ -230,19 +232,15 @@ void TestStartUp::lockOfAKilledInstanceDoesNotBlock()
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
 
     // Another instance, in a process of its own, holds the lock.
-    QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {u"--hold-instance-lock"_s});
-    QVERIFY(other.waitForStarted());
-    QVERIFY(other.waitForReadyRead());
-    QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("locked"));
+    LockHoldingChild other(runtime.filePath(u"zodiquill.lock"_s));
+    QVERIFY(other.holding);
     {
         QtPlatformServices second;
         QVERIFY(!second.acquireSingleInstanceLock());
     }
 
     // Killed without a chance to clean up, it leaves its lock file behind.
-    other.kill();
-    QVERIFY(other.waitForFinished());
+    QVERIFY(other.killAtOnce());
     QVERIFY(QFile::exists(runtime.filePath(u"zodiquill.lock"_s)));
     QtPlatformServices next;
     QVERIFY(next.acquireSingleInstanceLock());
@@ -385,23 +383,10 @@ void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
     QVERIFY(services.messages.isEmpty());
 }
 
-// Run as a child process by lockOfAKilledInstanceDoesNotBlock.
-static int holdInstanceLock(int argc, char *argv[])
-{
-    QCoreApplication app(argc, argv);
-    QtPlatformServices services;
-    if (!services.acquireSingleInstanceLock())
-        return 1;
-    std::puts("locked");
-    std::fflush(stdout);
-    std::this_thread::sleep_for(std::chrono::minutes(5));
-    return 0;
-}
-
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--hold-instance-lock") == 0)
-        return holdInstanceLock(argc, argv);
+    if (const std::optional<int> status = zodiquill::testing::runLockHoldingChild(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     TestStartUp test;
     return QTest::qExec(&test, argc, argv);

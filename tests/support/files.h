@@ -16,4 +16,13 @@ inline QByteArray bytesOf(const QString &path)
     return file.readAll();
 }
 
+// Writes the bytes as the whole content of the file, creating it or
+// replacing what it held; false when that fails.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
 } // namespace zodiquill::testing

@@ -12,17 +12,27 @@ namespace zodiquill::testing {
 
 // The control of that type and object name in the window. A name the form
 // does not have stops the test at once, naming the control.
-template <typename T> T *child(const QWidget &window, const char *name)
+template <typename T = QWidget> T *child(const QWidget &window, const QString &name)
 {
-    auto *found = window.findChild<T *>(QLatin1StringView(name));
+    auto *found = window.findChild<T *>(name);
     if (!found)
-        qFatal("no control %s in %s", name, qPrintable(window.objectName()));
+        qFatal("no control %s in %s", qPrintable(name), qPrintable(window.objectName()));
     return found;
 }
 
-template <typename T> T *child(const QWidget *window, const char *name)
+template <typename T = QWidget> T *child(const QWidget &window, const char *name)
+{
+    return child<T>(window, QString::fromLatin1(name));
+}
+
+template <typename T = QWidget> T *child(const QWidget *window, const QString &name)
 {
     return child<T>(*window, name);
+}
+
+template <typename T = QWidget> T *child(const QWidget *window, const char *name)
+{
+    return child<T>(*window, QString::fromLatin1(name));
 }
 
 // The object names of the visible top-level windows, sorted.

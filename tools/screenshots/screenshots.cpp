@@ -15,6 +15,7 @@
 #include "services/dialogs.h"
 #include "services/print_service.h"
 #include "shell/print_module_loader.h"
+#include "support/example_reading.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,11 +53,6 @@ public:
         return {PrintOutcome::Failed, why};
     }
 };
-
-CurrentReading reading(const QString &name, Sex sex, QDate born)
-{
-    return bothReadings({name, sex, born});
-}
 
 bool save(QWidget &window, const QString &path)
 {
@@ -112,12 +108,12 @@ int main(int argc, char *argv[])
     MainScreen main(empty, dialogs);
     ok &= save(main, out.filePath(QStringLiteral("main-screen.png")));
 
-    CurrentReading chinese =
-        reading(QStringLiteral("Ada Lovelace"), Sex::Female, QDate(1980, 3, 5));
+    CurrentReading chinese = testing::exampleReading();
     ChineseReadingScreen chineseScreen(chinese);
     ok &= save(chineseScreen, out.filePath(QStringLiteral("chinese-reading.png")));
 
-    CurrentReading star = reading(QStringLiteral("Leo Tolstoy"), Sex::Male, QDate(1990, 8, 1));
+    CurrentReading star =
+        bothReadings({QStringLiteral("Leo Tolstoy"), Sex::Male, QDate(1990, 8, 1)});
     StarReadingScreen starScreen(star);
     ok &= save(starScreen, out.filePath(QStringLiteral("star-reading.png")));
 
