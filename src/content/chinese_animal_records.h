@@ -10,21 +10,21 @@ namespace zodiquill {
 
 // One animal of the Chinese zodiac, with everything a reading shows about it.
 struct ChineseAnimalRecord {
-    std::string_view Animal;
-    std::string_view RulingPlanet;
-    std::string_view MostCompSign;
-    std::string_view LeastCompSign;
-    std::string_view LuckyColor;
-    std::string_view GemStone;
-    std::string_view Energy;
-    std::string_view LuckySeason;
-    std::string_view LuckyMonth;
+    std::string_view animal;
+    std::string_view rulingPlanet;
+    std::string_view mostCompatibleSign;
+    std::string_view leastCompatibleSign;
+    std::string_view luckyColor;
+    std::string_view gemStone;
+    std::string_view energy;
+    std::string_view luckySeason;
+    std::string_view luckyMonth;
     // A very long paragraph is kept in two pieces; a reading joins them with
-    // one blank. PositiveTraitsContinued is empty for all other animals.
-    std::string_view PositiveTraits;
-    std::string_view PositiveTraitsContinued;
-    std::string_view NegativeTraits;
-    std::span<const FamousPerson> FamousPersons;
+    // one blank. positiveTraitsContinued is empty for all other animals.
+    std::string_view positiveTraits;
+    std::string_view positiveTraitsContinued;
+    std::string_view negativeTraits;
+    std::span<const FamousPerson> famousPersons;
 };
 
 // The paragraph shown for one of the five Chinese elements.

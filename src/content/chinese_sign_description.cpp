@@ -16,21 +16,21 @@ ChineseReading describeChineseSign(ChineseSign sign)
     // The records name what they describe; each is found by that name.
     const auto &animals = chineseAnimalRecords();
     const auto record = std::find_if(animals.begin(), animals.end(), [&](const auto &r) {
-        return recordText(r.Animal) == nameOf(sign.animal);
+        return recordText(r.animal) == nameOf(sign.animal);
     });
     if (record != animals.end()) {
-        reading.rulingPlanet = recordText(record->RulingPlanet);
+        reading.rulingPlanet = recordText(record->rulingPlanet);
         reading.positiveTraits =
-            joinedParagraph(record->PositiveTraits, record->PositiveTraitsContinued);
-        reading.negativeTraits = recordText(record->NegativeTraits);
-        reading.mostCompatibleSign = recordText(record->MostCompSign);
-        reading.leastCompatibleSign = recordText(record->LeastCompSign);
-        reading.luckyColor = recordText(record->LuckyColor);
-        reading.gemStone = recordText(record->GemStone);
-        reading.energy = recordText(record->Energy);
-        reading.luckySeason = recordText(record->LuckySeason);
-        reading.luckyMonth = recordText(record->LuckyMonth);
-        reading.famousPersons = famousPersonNames(record->FamousPersons);
+            joinedParagraph(record->positiveTraits, record->positiveTraitsContinued);
+        reading.negativeTraits = recordText(record->negativeTraits);
+        reading.mostCompatibleSign = recordText(record->mostCompatibleSign);
+        reading.leastCompatibleSign = recordText(record->leastCompatibleSign);
+        reading.luckyColor = recordText(record->luckyColor);
+        reading.gemStone = recordText(record->gemStone);
+        reading.energy = recordText(record->energy);
+        reading.luckySeason = recordText(record->luckySeason);
+        reading.luckyMonth = recordText(record->luckyMonth);
+        reading.famousPersons = famousPersonNames(record->famousPersons);
     }
 
     const auto &elements = elementParagraphs();

@@ -15,22 +15,22 @@ StarReading describeStarSign(StarSign sign)
     // The records name the sign they describe; it is found by that name.
     const auto &signs = starSignRecords();
     const auto record = std::find_if(signs.begin(), signs.end(), [&](const auto &r) {
-        return recordText(r.Sign) == nameOf(sign);
+        return recordText(r.sign) == nameOf(sign);
     });
     if (record == signs.end())
         return reading;
-    reading.element = recordText(record->Element);
-    reading.rulingPlanet = recordText(record->RulingPlanet);
+    reading.element = recordText(record->element);
+    reading.rulingPlanet = recordText(record->rulingPlanet);
     reading.positiveTraits =
-        joinedParagraph(record->PositiveTraits, record->PositiveTraitsContinued);
-    reading.negativeTraits = recordText(record->NegativeTraits);
-    reading.luckyNumber = recordText(record->LuckyNumber);
-    reading.luckyColor = recordText(record->LuckyColor);
-    reading.luckyDay = recordText(record->LuckyDay);
-    reading.compatibility = recordText(record->Compatibility);
-    reading.famousPersons = famousPersonNames(record->FamousPersons);
-    reading.birthStone = recordText(record->BirthStone);
-    reading.quality = recordText(record->Quality);
+        joinedParagraph(record->positiveTraits, record->positiveTraitsContinued);
+    reading.negativeTraits = recordText(record->negativeTraits);
+    reading.luckyNumber = recordText(record->luckyNumber);
+    reading.luckyColor = recordText(record->luckyColor);
+    reading.luckyDay = recordText(record->luckyDay);
+    reading.compatibility = recordText(record->compatibility);
+    reading.famousPersons = famousPersonNames(record->famousPersons);
+    reading.birthStone = recordText(record->birthStone);
+    reading.quality = recordText(record->quality);
     return reading;
 }
 

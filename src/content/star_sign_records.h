@@ -10,21 +10,21 @@ namespace zodiquill {
 
 // One Western star sign, with everything a reading shows about it.
 struct StarSignRecord {
-    std::string_view Sign;
-    std::string_view Element;
-    std::string_view RulingPlanet;
-    std::string_view LuckyNumber;
-    std::string_view LuckyColor;
-    std::string_view LuckyDay;
-    std::string_view Compatibility;
-    std::string_view BirthStone;
-    std::string_view Quality;
+    std::string_view sign;
+    std::string_view element;
+    std::string_view rulingPlanet;
+    std::string_view luckyNumber;
+    std::string_view luckyColor;
+    std::string_view luckyDay;
+    std::string_view compatibility;
+    std::string_view birthStone;
+    std::string_view quality;
     // A very long paragraph is kept in two pieces; a reading joins them with
-    // one blank. PositiveTraitsContinued is empty for all other signs.
-    std::string_view PositiveTraits;
-    std::string_view PositiveTraitsContinued;
-    std::string_view NegativeTraits;
-    std::span<const FamousPerson> FamousPersons;
+    // one blank. positiveTraitsContinued is empty for all other signs.
+    std::string_view positiveTraits;
+    std::string_view positiveTraitsContinued;
+    std::string_view negativeTraits;
+    std::span<const FamousPerson> famousPersons;
 };
 
 // The twelve signs in zodiac order (Aries first).

@@ -186,12 +186,12 @@ QList<Passage> allPassages()
 {
     QList<Passage> passages;
     for (const ChineseAnimalRecord &r : chineseAnimalRecords()) {
-        const QString name = recordText(r.Animal);
+        const QString name = recordText(r.animal);
         const LongFieldRow &row = longFieldRow(kChineseLongFieldRows, name);
-        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued),
+        passages.append({name, joinedParagraph(r.positiveTraits, r.positiveTraitsContinued),
                          positiveOpenings(row)});
         passages.append(
-            {name, recordText(r.NegativeTraits), {QString::fromLatin1(row.negativeOpening)}});
+            {name, recordText(r.negativeTraits), {QString::fromLatin1(row.negativeOpening)}});
     }
     for (const ElementParagraph &e : elementParagraphs()) {
         const QString name = recordText(e.element);
@@ -203,12 +203,12 @@ QList<Passage> allPassages()
         passages.append({name, recordText(e.text), opening});
     }
     for (const StarSignRecord &r : starSignRecords()) {
-        const QString name = recordText(r.Sign);
+        const QString name = recordText(r.sign);
         const LongFieldRow &row = longFieldRow(kStarLongFieldRows, name);
-        passages.append({name, joinedParagraph(r.PositiveTraits, r.PositiveTraitsContinued),
+        passages.append({name, joinedParagraph(r.positiveTraits, r.positiveTraitsContinued),
                          positiveOpenings(row)});
         passages.append(
-            {name, recordText(r.NegativeTraits), {QString::fromLatin1(row.negativeOpening)}});
+            {name, recordText(r.negativeTraits), {QString::fromLatin1(row.negativeOpening)}});
     }
     return passages;
 }
@@ -269,8 +269,8 @@ private slots:
 void TestContent::chineseShortFields_data()
 {
     QTest::addColumn<QStringList>("fields");
-    // RulingPlanet, MostCompSign, LeastCompSign, LuckyColor, GemStone, Energy,
-    // LuckySeason, LuckyMonth
+    // rulingPlanet, mostCompatibleSign, leastCompatibleSign, luckyColor, gemStone,
+    // energy, luckySeason, luckyMonth
     QTest::newRow("Rat") << QStringList{
         "Jupiter",        "Dragon, Monkey", "Horse",   "Light Blue", "Carbuncle, Red Garnet",
         "Yin (positive)", "Winter",         "December"};
@@ -371,11 +371,11 @@ void TestContent::youOpeningsAreCounted()
 void TestContent::monkeyParagraphIsJoinedFromTwoPieces()
 {
     const ChineseAnimalRecord &monkey = chineseAnimalRecords()[8];
-    QCOMPARE(monkey.Animal, "Monkey");
-    QCOMPARE(monkey.PositiveTraits.size(), 286u);
-    QCOMPARE(monkey.PositiveTraitsContinued.size(), 711u);
+    QCOMPARE(monkey.animal, "Monkey");
+    QCOMPARE(monkey.positiveTraits.size(), 286u);
+    QCOMPARE(monkey.positiveTraitsContinued.size(), 711u);
     for (const ChineseAnimalRecord &other : chineseAnimalRecords())
-        QVERIFY(&other == &monkey || other.PositiveTraitsContinued.empty());
+        QVERIFY(&other == &monkey || other.positiveTraitsContinued.empty());
 
     const ChineseReading r = describeChineseSign({Element::Metal, Animal::Monkey});
     QCOMPARE(r.positiveTraits.size(), 998);
@@ -448,7 +448,7 @@ void TestContent::dateWithoutReadingKeepsTheEarlierOne()
 void TestContent::chineseFamousPersonsBelongToTheirAnimal()
 {
     for (const ChineseAnimalRecord &record : chineseAnimalRecords()) {
-        for (const FamousPerson &person : record.FamousPersons) {
+        for (const FamousPerson &person : record.famousPersons) {
             const QDate born = bornOn(person);
             const QString who = recordText(person.name);
             QVERIFY2(born.isValid(), qPrintable(who));
@@ -457,7 +457,7 @@ void TestContent::chineseFamousPersonsBelongToTheirAnimal()
             // the name is right whichever new-year convention one follows.
             for (int shift = -2; shift <= 2; ++shift) {
                 const std::optional<ChineseSign> sign = chineseSign(born.addDays(shift));
-                QVERIFY2(sign && nameOf(sign->animal) == recordText(record.Animal),
+                QVERIFY2(sign && nameOf(sign->animal) == recordText(record.animal),
                          qPrintable(who));
             }
         }
@@ -522,11 +522,11 @@ void TestContent::starLongFields()
 void TestContent::leoParagraphIsJoinedFromTwoPieces()
 {
     const StarSignRecord &leo = starSignRecords()[4];
-    QCOMPARE(leo.Sign, "Leo");
-    QCOMPARE(leo.PositiveTraits.size(), 263u);
-    QCOMPARE(leo.PositiveTraitsContinued.size(), 736u);
+    QCOMPARE(leo.sign, "Leo");
+    QCOMPARE(leo.positiveTraits.size(), 263u);
+    QCOMPARE(leo.positiveTraitsContinued.size(), 736u);
     for (const StarSignRecord &other : starSignRecords())
-        QVERIFY(&other == &leo || other.PositiveTraitsContinued.empty());
+        QVERIFY(&other == &leo || other.positiveTraitsContinued.empty());
 
     const StarReading r = describeStarSign(StarSign::Leo);
     QCOMPARE(r.positiveTraits.size(), 1000);
@@ -536,7 +536,7 @@ void TestContent::leoParagraphIsJoinedFromTwoPieces()
 void TestContent::starFamousPersonsBelongToTheirSign()
 {
     for (const StarSignRecord &record : starSignRecords()) {
-        for (const FamousPerson &person : record.FamousPersons) {
+        for (const FamousPerson &person : record.famousPersons) {
             const QDate born = bornOn(person);
             const QString who = recordText(person.name);
             QVERIFY2(born.isValid(), qPrintable(who));
@@ -545,7 +545,7 @@ void TestContent::starFamousPersonsBelongToTheirSign()
             // name is right under any cusp convention.
             for (int shift = -2; shift <= 2; ++shift) {
                 const std::optional<StarSign> sign = starSign(born.addDays(shift));
-                QVERIFY2(sign && nameOf(*sign) == recordText(record.Sign), qPrintable(who));
+                QVERIFY2(sign && nameOf(*sign) == recordText(record.sign), qPrintable(who));
             }
         }
     }
@@ -606,12 +606,12 @@ void TestContent::fewPeopleStandInBothKindsOfList()
     // Someone who reads both readings should mostly meet different people.
     QSet<QString> chinese;
     for (const ChineseAnimalRecord &record : chineseAnimalRecords()) {
-        for (const QString &name : personNames(record.FamousPersons))
+        for (const QString &name : personNames(record.famousPersons))
             chinese.insert(name);
     }
     QStringList inBoth;
     for (const StarSignRecord &record : starSignRecords()) {
-        for (const QString &name : personNames(record.FamousPersons)) {
+        for (const QString &name : personNames(record.famousPersons)) {
             if (chinese.contains(name))
                 inBoth.append(name);
         }
