@@ -1,10 +1,11 @@
 # Installs the program with its desktop entry, AppStream metainfo, icons,
-# file types of its saved readings, manual page and Debian documentation, and
-# describes the Debian package that CPack makes from them.
+# file types of its saved readings and manual page. debian/rules builds the
+# Debian package from these rules; `cmake --install` installs the same files
+# anywhere else.
 #
-# Only the "Runtime" component goes into the package: the tests, the
+# Only the "Runtime" component is installed by the package: the tests, the
 # benchmarks and the screenshots tool have no install rules, and anything
-# added later without this component stays out of the .deb as well.
+# added later without this component stays out of it as well.
 
 include(GNUInstallDirs)
 
@@ -13,12 +14,56 @@ set(_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
 set(_icon_dir "${PROJECT_SOURCE_DIR}/src/content/icon")
 set(_generated_dir "${PROJECT_BINARY_DIR}/packaging")
 
-# The desktop entry and the metainfo carry the application id and the version
-# from the top CMakeLists.txt, and are named by the id.
+# Where the source is published; the metainfo links it, the licence terms in
+# it and the store screenshots committed in it.
+set(ZODIQUILL_REPOSITORY_URL "https://github.com/zodiquill/zodiquill")
+set(ZODIQUILL_SCREENSHOT_URL
+    "https://raw.githubusercontent.com/zodiquill/zodiquill/main/docs/store-screenshots")
+
+# The release: the newest entry of debian/changelog, which dpkg also reads for
+# the package's version and SOURCE_DATE_EPOCH. Its version must be the
+# project's; its date is the release date in the metainfo and manual page.
+set(_changelog "${PROJECT_SOURCE_DIR}/debian/changelog")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_changelog}")
+file(STRINGS "${_changelog}" _changelog_entries REGEX "^zodiquill \\(")
+file(STRINGS "${_changelog}" _changelog_trailers REGEX "^ -- ")
+list(GET _changelog_entries 0 _changelog_entry)
+list(GET _changelog_trailers 0 _changelog_trailer)
+string(REGEX REPLACE "^zodiquill \\(([^)]*)\\).*" "\\1" _changelog_version "${_changelog_entry}")
+if(NOT _changelog_version STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "debian/changelog's newest entry is for ${_changelog_version}, the "
+        "project is ${PROJECT_VERSION}: add an entry for ${PROJECT_VERSION} "
+        "(dch -v ${PROJECT_VERSION})")
+endif()
+if(NOT _changelog_trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "no date in debian/changelog's line: ${_changelog_trailer}")
+endif()
+set(_day "${CMAKE_MATCH_1}")
+set(_year "${CMAKE_MATCH_3}")
+set(_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND _months "${CMAKE_MATCH_2}" _month)
+if(_month LESS 0)
+    message(FATAL_ERROR "no month in debian/changelog's line: ${_changelog_trailer}")
+endif()
+math(EXPR _month "${_month} + 1")
+if(_month LESS 10)
+    set(_month "0${_month}")
+endif()
+if(_day LESS 10)
+    set(_day "0${_day}")
+endif()
+set(ZODIQUILL_RELEASE_DATE "${_year}-${_month}-${_day}")
+
+# The desktop entry, the metainfo, the file types and the manual page carry
+# the application id, the version and the release date; the first three are
+# named by the id.
 configure_file("${_packaging_dir}/zodiquill.desktop.in"
     "${_generated_dir}/${ZODIQUILL_APP_ID}.desktop" @ONLY)
 configure_file("${_packaging_dir}/zodiquill.metainfo.xml.in"
     "${_generated_dir}/${ZODIQUILL_APP_ID}.metainfo.xml" @ONLY)
+configure_file("${_packaging_dir}/zodiquill.mime.xml.in"
+    "${_generated_dir}/${ZODIQUILL_APP_ID}.mime.xml" @ONLY)
+configure_file("${_packaging_dir}/zodiquill.1" "${_generated_dir}/zodiquill.1" @ONLY)
 
 # The program links only system libraries, so the installed binary needs no
 # run-time search path of its own.
@@ -42,30 +87,14 @@ install(FILES "${_generated_dir}/${ZODIQUILL_APP_ID}.metainfo.xml"
 
 # The saved readings (.chi, .str) as file types of the desktop; the desktop
 # entry names them, so a double-click on a record opens Zodiquill.
-install(FILES "${_packaging_dir}/${ZODIQUILL_APP_ID}.mime.xml"
+install(FILES "${_generated_dir}/${ZODIQUILL_APP_ID}.mime.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
     RENAME "${ZODIQUILL_APP_ID}.xml"
     COMPONENT Runtime)
 
-# The manual page and the changelog carry the version; Debian wants both
-# compressed, without a time stamp so that builds compare equal.
-find_program(GZIP_PROGRAM gzip REQUIRED)
-set(_docs_dir "${PROJECT_BINARY_DIR}/packaging")
-configure_file("${_packaging_dir}/zodiquill.1" "${_docs_dir}/zodiquill.1" @ONLY)
-configure_file("${_packaging_dir}/changelog.in" "${_docs_dir}/changelog" @ONLY)
-add_custom_command(
-    OUTPUT "${_docs_dir}/zodiquill.1.gz" "${_docs_dir}/changelog.gz"
-    COMMAND "${GZIP_PROGRAM}" -9nkf "${_docs_dir}/zodiquill.1" "${_docs_dir}/changelog"
-    DEPENDS "${_docs_dir}/zodiquill.1" "${_docs_dir}/changelog"
-    COMMENT "Compressing the manual page and the changelog"
-    VERBATIM)
-add_custom_target(packaging_docs ALL
-    DEPENDS "${_docs_dir}/zodiquill.1.gz" "${_docs_dir}/changelog.gz")
-install(FILES "${_docs_dir}/zodiquill.1.gz"
+# The manual page goes in uncompressed: the package build compresses it.
+install(FILES "${_generated_dir}/zodiquill.1"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
-    COMPONENT Runtime)
-install(FILES "${_docs_dir}/changelog.gz" "${_packaging_dir}/copyright"
-    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/zodiquill"
     COMPONENT Runtime)
 
 install(FILES "${_icon_dir}/zodiquill.svg"
@@ -79,39 +108,3 @@ foreach(size IN LISTS ZODIQUILL_ICON_SIZES)
         RENAME "${ZODIQUILL_APP_ID}.png"
         COMPONENT Runtime)
 endforeach()
-
-# Debian package
-set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "zodiquill")
-set(CPACK_PACKAGE_VENDOR "Zodiquill developers")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Zodiquill gives a person's Chinese zodiac reading or Western star-sign"
-    "reading from a name, a sex and a date of birth, shows it, prints it as a"
-    "coloured report, and saves the birth details to a small file that opens"
-    "again later.")
-set(CPACK_PACKAGE_CONTACT "Zodiquill developers <maintainers@zodiquill.example>")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Runtime;/")
-
-set(CPACK_DEBIAN_PACKAGE_NAME "zodiquill")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-# The libraries the binary links come from dpkg-shlibdeps. Plugins are loaded
-# at run time, so they are listed here: the SVG image and icon-engine plugins
-# (the window icon) are in libqt6svg6. The xcb platform plugin and the JPEG
-# plugin (star-sign pictures) ship in libqt6gui6, which the binary links.
-# The printing module is scanned like the binary (libqt6printsupport6, libcups2).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-# Runs the program as a native Wayland client; without it a Wayland session
-# shows it through XWayland with the xcb plugin. It brings in Qt Quick and QML,
-# so it is only suggested.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
-
-include(CPack)

@@ -10,6 +10,12 @@ packages=(
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream
     shared-mime-info lintian man-db
+    # The Debian package (debian/, scripts/package.sh) and the comparison of
+    # two builds of it.
+    debhelper diffoscope-minimal
+    # Store screenshots: real windows under a window manager on a virtual
+    # display, driven by keyboard and grabbed with their frames.
+    openbox xdotool x11-utils imagemagick
     libbenchmark-dev time valgrind
     libicu-dev
     # Printing sends jobs through libcups; the print tests run a scheduler

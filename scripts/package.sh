@@ -1,39 +1,86 @@
 #!/usr/bin/env bash
-# Builds the Debian package (build/package/zodiquill_<version>_<arch>.deb) in a
-# Release build without tests, then checks what it holds: the file list, the
-# dependencies, the desktop entry, AppStream metainfo, file types and manual
-# page against their tools, lintian, and that the packaged program answers
+# Builds the Debian package from debian/ with dpkg-buildpackage, twice, each
+# time in a fresh copy of the source under build/deb/, and checks that both
+# builds give the same bytes (diffoscope shows where they do not). Then checks
+# what the package holds: the file list, the dependencies, the desktop entry,
+# AppStream metainfo, file types and manual page against their tools, lintian
+# on the source and binary packages, and that the packaged program answers
 # --help without a display and starts on a virtual display.
+# The packages land in build/deb/ (zodiquill_<version>_<arch>.deb and its
+# -dbgsym package); nothing is written outside the clone.
 # Usage: scripts/package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-extra=()
-if [ "${CI:-}" = "true" ]; then
-    extra+=(-DZODIQUILL_WARNINGS_AS_ERRORS=ON)
-fi
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+out=build/deb
+rm -rf "$out"
+mkdir -p "$out"
 
-cmake --preset package "${extra[@]}"
-# The application id is written once, in the top CMakeLists.txt.
-app_id=$(sed -n 's/^ZODIQUILL_APP_ID:INTERNAL=//p' build/package/CMakeCache.txt)
-if [ -z "$app_id" ]; then
-    echo "no ZODIQUILL_APP_ID in build/package/CMakeCache.txt" >&2
+# Makes a copy of the source as git sees it (committed and new files, not the
+# ignored ones such as build/) in <folder>/zodiquill-<version>, and builds
+# the source and binary packages there; dpkg-buildpackage writes them into
+# <folder>. Compiler warnings are errors in CI, as in the other builds.
+build_in() {
+    local src="$1/zodiquill-$version"
+    mkdir -p "$src"
+    git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            if [ -e "$file" ] || [ -L "$file" ]; then
+                printf '%s\0' "$file"
+            fi
+        done |
+        tar --null --files-from=- -cf - | tar -xf - -C "$src"
+    local flags=""
+    if [ "${CI:-}" = "true" ]; then
+        flags="-Werror"
+    fi
+    # No compiler cache: an object compiled for the other build would hide
+    # a difference between the two.
+    (cd "$src" && env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
+        DEB_CXXFLAGS_APPEND="$flags" dpkg-buildpackage -us -uc -j"$(nproc)")
+}
+
+# Two builds in folders of different names and lengths, in different time
+# zones and minutes apart: the package must not depend on any of these.
+# SOURCE_DATE_EPOCH comes from debian/changelog in both.
+build_in "$out/first"
+TZ=Pacific/Kiritimati build_in "$out/second-build"
+
+identical=true
+for deb in "$out"/first/*.deb; do
+    name=$(basename "$deb")
+    if ! cmp -s "$deb" "$out/second-build/$name"; then
+        identical=false
+        echo "$name differs between the two builds:" >&2
+        diffoscope --text-color=always "$deb" "$out/second-build/$name" >&2 || true
+    fi
+done
+if [ "$identical" != true ]; then
+    echo "the package is not reproducible" >&2
     exit 1
 fi
-cmake --build --preset package -j "$(nproc)"
-rm -f build/package/zodiquill_*.deb
-cpack --preset package
+echo "Both builds give identical packages:"
+sha256sum "$out"/first/*.deb
 
-debs=(build/package/zodiquill_*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "expected one zodiquill_*.deb in build/package, found: ${debs[*]}" >&2
-    exit 1
-fi
-deb=${debs[0]}
+mv "$out"/first/*.deb "$out"/first/*.dsc "$out"/first/*.tar.* "$out"/first/*.changes \
+    "$out"/first/*.buildinfo "$out/"
+deb="$out/zodiquill_${version}_${arch}.deb"
+changes="$out/zodiquill_${version}_${arch}.changes"
 echo "Package: $deb"
 dpkg-deb --info "$deb"
+
+# The app id is written once, in the top CMakeLists.txt; the build wrote it
+# into the desktop entry's name.
+app_id=$(dpkg-deb --contents "$deb" |
+    sed -n 's|.*\./usr/share/applications/\(.*\)\.desktop$|\1|p')
+if [ "$app_id" != "$(sed -n 's/^set(ZODIQUILL_APP_ID "\([^"]*\)".*/\1/p' CMakeLists.txt)" ]; then
+    echo "the desktop entry is not named by the application id (found '$app_id')" >&2
+    exit 1
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zodiquill-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -70,9 +117,33 @@ for need in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libcups2; d
     fi
 done
 
+# The version and release date the metainfo and manual page took from CMake
+# and debian/changelog are the package's.
+release_date=$(date -u -d "@$(dpkg-parsechangelog -S Timestamp)" +%F)
+if ! grep -q "<release version=\"$version\" date=\"$release_date\">" \
+    "$work/root/usr/share/metainfo/$app_id.metainfo.xml"; then
+    echo "the metainfo's newest release is not $version of $release_date" >&2
+    exit 1
+fi
+if ! zcat "$work/root/usr/share/man/man1/zodiquill.1.gz" |
+    grep -qx ".TH ZODIQUILL 1 \"$release_date\" \"Zodiquill $version\" \"User Commands\""; then
+    echo "the manual page is not dated $release_date for version $version" >&2
+    exit 1
+fi
+
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
-appstreamcli validate-tree --no-net "$work/root"
+
+# AppStream, pedantic: the only notes allowed are that the id has upper-case
+# letters (kept, see the comment beside it), and that this appstream (0.16)
+# does not know the <developer> element that AppStream 1.0 brought in.
+appstreamcli validate --pedantic --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml" |
+    tee "$work/appstream"
+appstreamcli validate-tree --pedantic --no-net "$work/root" >>"$work/appstream"
+if grep -E '^ *[EWIP]: ' "$work/appstream" |
+    grep -Ev ": cid-contains-uppercase-letter $app_id$|: unknown-tag developer$"; then
+    echo "appstreamcli has more to say about the metainfo than the notes above" >&2
+    exit 1
+fi
 
 # The file types: the shared-mime-info database takes them without a word,
 # and both endings then name Zodiquill's types, the desktop entry's handler.
@@ -105,14 +176,22 @@ if [ -n "$man_warnings" ]; then
     exit 1
 fi
 
-# lintian: no error (warnings are shown, not fatal).
-lintian --fail-on error --tag-display-limit 0 "$deb"
+# lintian on the source and binary packages, every tag shown (pedantic,
+# informational and experimental ones too): none may be found.
+lintian --pedantic -I -E --tag-display-limit 0 "$changes" >"$work/lintian" 2>"$work/lintian.err" ||
+    true
+if [ -s "$work/lintian" ] || grep -v '^running with root privileges is not recommended!$' \
+    "$work/lintian.err"; then
+    cat "$work/lintian"
+    echo "lintian has something to say" >&2
+    exit 1
+fi
 
 # --help and --version answer without a display.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/zodiquill" --help |
     grep -q '^Usage: zodiquill'
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/zodiquill" --version |
-    grep -qx "zodiquill $(dpkg-deb --field "$deb" Version)"
+    grep -qx "zodiquill $version"
 
 # The packaged program must start and keep running on an X display. It gets
 # its own home and runtime folders, so no settings or lock are shared.

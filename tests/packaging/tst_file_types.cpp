@@ -17,12 +17,8 @@ namespace {
 
 const QString AppId = QLatin1StringView(zodiquill::ApplicationId);
 
-QString packagingFile(const QString &name)
-{
-    return QDir(QStringLiteral(PACKAGING_DIR)).filePath(name);
-}
-
-// The desktop entry as CMake fills it from its template.
+// The desktop entry and the file types as CMake fills them from their
+// templates.
 QString generatedPackagingFile(const QString &name)
 {
     return QDir(QStringLiteral(GENERATED_PACKAGING_DIR)).filePath(name);
@@ -31,7 +27,7 @@ QString generatedPackagingFile(const QString &name)
 // The types the file-types package declares, in file order.
 QStringList declaredTypes()
 {
-    QFile file(packagingFile(AppId + u".mime.xml"_s));
+    QFile file(generatedPackagingFile(AppId + u".mime.xml"_s));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList types;
@@ -78,7 +74,7 @@ void TestFileTypes::initTestCase()
     // A database of its own holding only the system's types and ours.
     const QString mime = data.filePath(u"mime"_s);
     QVERIFY(QDir().mkpath(mime + u"/packages"_s));
-    QVERIFY(QFile::copy(packagingFile(AppId + u".mime.xml"_s),
+    QVERIFY(QFile::copy(generatedPackagingFile(AppId + u".mime.xml"_s),
                         mime + u"/packages/"_s + AppId + u".xml"_s));
     const QString system = u"/usr/share/mime/packages/freedesktop.org.xml"_s;
     if (QFile::exists(system))
