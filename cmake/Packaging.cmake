@@ -3,9 +3,9 @@
 # Debian package from these rules; `cmake --install` installs the same files
 # anywhere else.
 #
-# Only the "Runtime" component is installed by the package: the tests, the
-# benchmarks and the screenshots tool have no install rules, and anything
-# added later without this component stays out of it as well.
+# Every rule here belongs to the "Runtime" component (`cmake --install
+# --component Runtime` installs just these); the tests, the benchmarks and the
+# screenshots tool have no install rules.
 
 include(GNUInstallDirs)
 

@@ -119,7 +119,8 @@ done
 
 # The version and release date the metainfo and manual page took from CMake
 # and debian/changelog are the package's.
-release_date=$(date -u -d "@$(dpkg-parsechangelog -S Timestamp)" +%F)
+# The date as the changelog writes it, in its own time zone.
+release_date=$(date -d "$(dpkg-parsechangelog -S Date | sed 's/ [0-9:]* [-+][0-9]*$//')" +%F)
 if ! grep -q "<release version=\"$version\" date=\"$release_date\">" \
     "$work/root/usr/share/metainfo/$app_id.metainfo.xml"; then
     echo "the metainfo's newest release is not $version of $release_date" >&2
