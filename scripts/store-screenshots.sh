@@ -68,7 +68,24 @@ start() {
     running=$!
     pids+=("$running")
     xdotool search --sync --onlyvisible --pid "$running" --name Zodiquill >/dev/null
-    sleep 1.5
+    settle
+}
+
+# Waits until the program's windows stay the same for a second: a start with
+# a record shows the main screen first and replaces it with the reading.
+settle() {
+    local before="" now
+    for _ in $(seq 30); do
+        sleep 1
+        now=$(xdotool search --onlyvisible --pid "$running" --name Zodiquill 2>/dev/null |
+            sort | tr '\n' ' ')
+        if [ -n "$now" ] && [ "$now" = "$before" ]; then
+            return 0
+        fi
+        before=$now
+    done
+    echo "the program's windows did not settle" >&2
+    exit 1
 }
 
 stop() {
@@ -103,7 +120,7 @@ start "$work/mei.chi"
 shoot chinese-reading
 # Print on the result screen opens the reading's report.
 xdotool key --clearmodifiers alt+p
-sleep 1.5
+settle
 shoot chinese-report
 stop
 
