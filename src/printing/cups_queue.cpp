@@ -34,32 +34,32 @@ void CupsQueue::FreeDest::operator()(cups_dest_s *d) const
     cupsFreeDests(1, d);
 }
 
-CupsQueue::CupsQueue(cups_dest_s *d) : dest(d) {}
+CupsQueue::CupsQueue(http_t *server, cups_dest_s *d) : server(server), dest(d) {}
 CupsQueue::CupsQueue(CupsQueue &&) noexcept = default;
 CupsQueue &CupsQueue::operator=(CupsQueue &&) noexcept = default;
 CupsQueue::~CupsQueue() = default;
 
-std::optional<CupsQueue> CupsQueue::userDefault()
+std::optional<CupsQueue> CupsQueue::userDefault(http_t *server)
 {
     // Honours the user's own choice (lpoptions, LPDEST, PRINTER) before the
     // system's default; null when there is no scheduler or no default.
-    cups_dest_t *found = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    cups_dest_t *found = cupsGetNamedDest(server, nullptr, nullptr);
     if (!found)
         return std::nullopt;
-    return CupsQueue(found);
+    return CupsQueue(server, found);
 }
 
-std::optional<CupsQueue> CupsQueue::named(const QString &name)
+std::optional<CupsQueue> CupsQueue::named(http_t *server, const QString &name)
 {
     const QByteArray full = name.toUtf8();
     const qsizetype slash = full.indexOf('/');
     const QByteArray queue = slash < 0 ? full : full.left(slash);
     const QByteArray instance = slash < 0 ? QByteArray() : full.mid(slash + 1);
-    cups_dest_t *found = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+    cups_dest_t *found = cupsGetNamedDest(server, queue.constData(),
                                           instance.isEmpty() ? nullptr : instance.constData());
     if (!found)
         return std::nullopt;
-    return CupsQueue(found);
+    return CupsQueue(server, found);
 }
 
 QString CupsQueue::name() const
@@ -84,7 +84,7 @@ QString CupsQueue::refusal() const
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(std::size(wanted)), nullptr, wanted);
     // cupsDoRequest frees the request.
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t *response = cupsDoRequest(server, request, "/");
     const QString printer = quoted(name());
     if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
         const QString why = lastCupsError();
@@ -129,22 +129,21 @@ QString CupsQueue::submitPdf(const QByteArray &pdf, const QString &title) const
     for (int i = 0; i < dest->num_options; ++i)
         optionCount =
             cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
-    const int job =
-        cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, jobTitle.constData(), optionCount, options);
+    const int job = cupsCreateJob(server, dest->name, jobTitle.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job == 0)
         return withMessage(notTaken, lastCupsError());
 
-    const bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, jobTitle.constData(),
-                                        CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-                      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
-                                           size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
-    const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
+    const bool sent =
+        cupsStartDocument(server, dest->name, job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) ==
+            HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(server, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    const ipp_status_t finished = cupsFinishDocument(server, dest->name);
     if (sent && finished <= IPP_STATUS_OK_CONFLICTING)
         return {};
     const QString why = lastCupsError();
     // A job the scheduler holds without its document would never print.
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+    cupsCancelJob2(server, dest->name, job, 0);
     return withMessage(notTaken, why);
 }
 

@@ -7,18 +7,20 @@
 #include <optional>
 
 struct cups_dest_s;
+struct _http_s;
 
 namespace zodiquill {
 
 // A print queue of the CUPS scheduler, asked directly rather than through
 // Qt's print engine, which drops the scheduler's answer to a job on the floor.
+// Every request goes over the connection the queue was found on.
 class CupsQueue {
 public:
-    // The user's default queue; nullopt where there is none: no scheduler,
-    // no queue, or several and none chosen as the default.
-    static std::optional<CupsQueue> userDefault();
+    // The user's default queue; nullopt where there is none: no queue, or
+    // several and none chosen as the default, or no answer.
+    static std::optional<CupsQueue> userDefault(_http_s *server);
     // The queue with this name ("name" or "name/instance"), if it exists.
-    static std::optional<CupsQueue> named(const QString &name);
+    static std::optional<CupsQueue> named(_http_s *server, const QString &name);
 
     CupsQueue(CupsQueue &&) noexcept;
     CupsQueue &operator=(CupsQueue &&) noexcept;
@@ -36,7 +38,8 @@ private:
     struct FreeDest {
         void operator()(cups_dest_s *dest) const;
     };
-    explicit CupsQueue(cups_dest_s *dest);
+    CupsQueue(_http_s *server, cups_dest_s *dest);
+    _http_s *server;
     std::unique_ptr<cups_dest_s, FreeDest> dest;
 };
 

@@ -1,15 +1,19 @@
 #include "report_printing.h"
 
+#include "away_from_window.h"
 #include "cups_queue.h"
 #include "page_painting.h"
+#include "print_server.h"
 #include "report_paper.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 
 namespace zodiquill {
 
@@ -33,21 +37,57 @@ bool writePdf(const QTextDocument &document, QIODevice &out)
     return paintDocument(document, writer);
 }
 
-PrintResult printOnQueue(const QTextDocument &document, const CupsQueue &queue)
+// Sends the PDF to a queue over the server's connection.
+PrintResult printOnQueue(const QByteArray &pdf, const CupsQueue &queue, PrintServer &server)
 {
+    server.allow(PrintServer::AnswerTime);
     if (const QString refusal = queue.refusal(); !refusal.isEmpty())
-        return failed(refusal);
-
+        return failed(server.timedOut() ? server.silence() : refusal);
     // Handed to the scheduler whole, as one job.
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    if (!writePdf(document, buffer))
-        return failed(QCoreApplication::translate("Printing",
-                                                  "The report could not be laid out on the page."));
+    server.allow(PrintServer::AnswerTime);
     if (const QString why = queue.submitPdf(pdf, JobTitle); !why.isEmpty())
-        return failed(why);
+        return failed(server.timedOut() ? server.silence() : why);
     return {};
+}
+
+// What became of a print on the default queue, found off the window's thread.
+struct DefaultQueuePrint {
+    bool serverFound = false;
+    bool queueFound = false;
+    PrintResult result;
+};
+
+DefaultQueuePrint printOnDefaultQueue(const QByteArray &pdf)
+{
+    const std::unique_ptr<PrintServer> server = PrintServer::connect();
+    if (!server)
+        return {};
+    const std::optional<CupsQueue> queue = CupsQueue::userDefault(server->http());
+    if (!queue) {
+        if (server->timedOut())
+            return {true, true, failed(server->silence())};
+        return {true, false, {}};
+    }
+    return {true, true, printOnQueue(pdf, *queue, *server)};
+}
+
+// Why a printer chosen in the dialog would not take a job now, or an empty text.
+QString chosenQueueRefusal(const QString &name)
+{
+    const std::unique_ptr<PrintServer> server = PrintServer::connect();
+    if (!server)
+        return QCoreApplication::translate("Printing",
+                                           "No print server can be reached for the printer \"%1\".")
+            .arg(name);
+    const std::optional<CupsQueue> queue = CupsQueue::named(server->http(), name);
+    if (server->timedOut())
+        return server->silence();
+    if (!queue)
+        return QCoreApplication::translate("Printing", "The printer \"%1\" cannot be found.")
+            .arg(name);
+    server->allow(PrintServer::AnswerTime);
+    const QString refusal = queue->refusal();
+    return server->timedOut() ? server->silence() : refusal;
 }
 
 PrintResult printWhereChosen(const QTextDocument &document, QWidget *parent,
@@ -61,16 +101,13 @@ PrintResult printWhereChosen(const QTextDocument &document, QWidget *parent,
 
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (!toFile) {
-        const std::optional<CupsQueue> queue = CupsQueue::named(printer.printerName());
-        if (!queue)
-            return failed(
-                QCoreApplication::translate("Printing", "The printer \"%1\" cannot be found.")
-                    .arg(printer.printerName()));
-        if (const QString refusal = queue->refusal(); !refusal.isEmpty())
+        const QString name = printer.printerName();
+        if (const QString refusal = awayFromWindow([&name] { return chosenQueueRefusal(name); });
+            !refusal.isEmpty())
             return failed(refusal);
     }
     // Qt's engine sends a chosen printer the options set in the dialog
-    // (copies, two-sided) along with the pages.
+    // (copies, two-sided) along with the pages; the server has just answered.
     if (!paintDocument(document, printer) || printer.printerState() == QPrinter::Error) {
         if (toFile)
             return failed(
@@ -95,9 +132,20 @@ bool runPrintDialog(QPrinter &printer, QWidget *parent)
 
 PrintResult printReport(const QTextDocument &document, QWidget *parent, const ChoosePrinter &choose)
 {
-    if (const std::optional<CupsQueue> queue = CupsQueue::userDefault())
-        return printOnQueue(document, *queue);
-    return printWhereChosen(document, parent, choose);
+    // The window stays usable while the server is asked, and may even be
+    // closed: from here on only copies are used.
+    const std::unique_ptr<QTextDocument> report(document.clone());
+    const QPointer<QWidget> window(parent);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writePdf(*report, buffer))
+        return failed(QCoreApplication::translate("Printing",
+                                                  "The report could not be laid out on the page."));
+    const DefaultQueuePrint sent = awayFromWindow([&pdf] { return printOnDefaultQueue(pdf); });
+    if (sent.queueFound)
+        return sent.result;
+    return printWhereChosen(*report, window, choose);
 }
 
 bool printReportToFile(const QTextDocument &document, const QString &path)

@@ -10,6 +10,7 @@
 #include "ui_report_window.h"
 #include "window_conventions.h"
 
+#include <QPointer>
 #include <QTextCursor>
 
 namespace zodiquill {
@@ -97,8 +98,18 @@ void ReportWindow::print()
     ui->reportView->setTextCursor(cursor);
 
     // Whether a printer or a dialog is used is the services' business; a
-    // cancelled dialog is the user's own choice and needs no word.
+    // cancelled dialog is the user's own choice and needs no word. The
+    // window keeps answering while a print server is asked, so one print
+    // at a time, and the window may be closed before the answer comes.
+    const QPointer<ReportWindow> self(this);
+    const bool hadFocus = ui->printButton->hasFocus();
+    ui->printButton->setEnabled(false);
     const PrintResult result = printing.print(this, *ui->reportView->document());
+    if (!self)
+        return;
+    ui->printButton->setEnabled(true);
+    if (hadFocus)
+        ui->printButton->setFocus();
     if (result.outcome == PrintOutcome::Failed)
         dialogs.showMessage(this, MessageIcon::Critical,
                             tr("The report was not printed.\n%1").arg(result.reason));

@@ -4,21 +4,35 @@
 
 #include "../support/private_cups.h"
 #include "content/make_reading.h"
+#include "screens/link_label.h"
 #include "screens/report_window.h"
 #include "shell/print_module_loader.h"
 #include "shell/qt_platform_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QXmlStreamReader>
 
+#include <atomic>
 #include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
@@ -221,6 +235,58 @@ void verifyPrintedReport(const QString &path, const QTextDocument &document, int
     }
 }
 
+// A print server that takes every connection and never says a word, as a
+// stuck server on the network does. Its socket is a real one, in a short
+// temporary folder.
+class SilentPrintServer {
+public:
+    SilentPrintServer() : folder(QDir::tempPath() + u"/zq-silent-XXXXXX"_s)
+    {
+        path = folder.filePath(u"cups.sock"_s);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listener < 0 ||
+            ::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(listener, 16) != 0)
+            return;
+        acceptor = std::thread([this] {
+            while (!stopping) {
+                pollfd entry{listener, POLLIN, 0};
+                if (::poll(&entry, 1, 50) > 0) {
+                    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (fd >= 0) {
+                        held.push_back(fd); // read nothing, answer nothing
+                        ++accepted;
+                    }
+                }
+            }
+        });
+    }
+    ~SilentPrintServer()
+    {
+        stopping = true;
+        if (acceptor.joinable())
+            acceptor.join();
+        for (int fd : held)
+            ::close(fd);
+        if (listener >= 0)
+            ::close(listener);
+    }
+    bool listening() const { return acceptor.joinable(); }
+
+    QTemporaryDir folder;
+    QString path;
+    std::atomic<int> accepted = 0;
+
+private:
+    int listener = -1;
+    std::atomic<bool> stopping = false;
+    std::vector<int> held;
+    std::thread acceptor;
+};
+
 } // namespace
 
 class TestPrinting : public QObject {
@@ -239,6 +305,8 @@ private slots:
     void withoutDefaultPrinterTheUserChooses_data();
     void withoutDefaultPrinterTheUserChooses();
     void withoutSchedulerTheDialogStillOffersAFile();
+    void silentServerNeverFreezesTheWindow();
+    void reportClosedWhilePrinting();
     void moduleThatCannotLoadIsReported_data();
     void moduleThatCannotLoadIsReported();
 
@@ -484,6 +552,103 @@ void TestPrinting::withoutSchedulerTheDialogStillOffersAFile()
     QCOMPARE(print(services, report).outcome, PrintOutcome::Printed);
     QCOMPARE(asked, 1);
     verifyPrintedReport(file, *report.findChild<QTextEdit *>(u"reportView"_s)->document(), 1);
+}
+
+void TestPrinting::silentServerNeverFreezesTheWindow()
+{
+    SilentPrintServer silent;
+    QVERIFY2(silent.listening(), "no socket for the silent server");
+    const QByteArray realServer = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(silent.path));
+    const auto restore = qScopeGuard([&realServer] { qputenv("CUPS_SERVER", realServer); });
+
+    QtPlatformServices services;
+    const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
+    ReportWindow report(ReadingKind::Chinese, r, services, services);
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    int dialogs = 0;
+    services.replacePrintDialog([&dialogs](QPrinter &, QWidget *) { return ++dialogs, false; });
+
+    // Clicks on the report's link every 20 ms, each timed from the moment
+    // it is queued to the moment the label reports it.
+    auto *link = report.findChild<LinkLabel *>(u"forumLink"_s);
+    QVERIFY(link);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 queuedAt = -1;
+    qint64 slowest = 0;
+    int answered = 0;
+    int busy = 0;
+    QObject probe;
+    QObject::connect(link, &LinkLabel::clicked, &probe, [&] {
+        slowest = qMax(slowest, clock.elapsed() - queuedAt);
+        ++answered;
+        queuedAt = -1;
+    });
+    const QPointF centre = QRectF(link->rect()).center();
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &probe, [&] {
+        if (QGuiApplication::overrideCursor() &&
+            QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor)
+            ++busy;
+        if (queuedAt >= 0)
+            return; // the last click is still unanswered
+        queuedAt = clock.elapsed();
+        QCoreApplication::postEvent(link, new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                          link->mapToGlobal(centre), Qt::LeftButton,
+                                                          Qt::NoButton, Qt::NoModifier));
+    });
+    ticker.start(20);
+
+    QElapsedTimer took;
+    took.start();
+    const PrintResult result = print(services, report);
+    const qint64 seconds = took.elapsed() / 1000;
+    ticker.stop();
+
+    QCOMPARE(result.outcome, PrintOutcome::Failed);
+    QVERIFY2(result.reason.contains(silent.path) && result.reason.contains(u"does not answer"_s),
+             qPrintable(result.reason));
+    QCOMPARE(dialogs, 0); // a silent server is not the same as no server
+    QVERIFY(silent.accepted >= 1);
+    QVERIFY2(seconds <= 8, qPrintable(u"the print took %1 s"_s.arg(seconds)));
+    // The window answered throughout: a click about every 20 ms, none late.
+    QVERIFY2(answered >= took.elapsed() / 20 / 2,
+             qPrintable(u"%1 clicks answered in %2 ms"_s.arg(answered).arg(took.elapsed())));
+    QVERIFY2(slowest < 100, qPrintable(u"a click waited %1 ms"_s.arg(slowest)));
+    QVERIFY(busy > 0);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    qInfo("silent server: failed after %lld ms, %d clicks answered, slowest %lld ms",
+          took.elapsed(), answered, slowest);
+}
+
+// The window answers while the server is asked, so the user may close the
+// report meanwhile; it goes as it always does, and the late answer is dropped.
+void TestPrinting::reportClosedWhilePrinting()
+{
+    SilentPrintServer silent;
+    QVERIFY2(silent.listening(), "no socket for the silent server");
+    const QByteArray realServer = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(silent.path));
+    const auto restore = qScopeGuard([&realServer] { qputenv("CUPS_SERVER", realServer); });
+
+    QtPlatformServices services;
+    const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
+    QPointer<ReportWindow> report = new ReportWindow(ReadingKind::Star, r, services, services);
+    report->setAttribute(Qt::WA_DeleteOnClose); // as the program shows it
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QTimer::singleShot(300, report, [&report] { report->close(); });
+    // A message box here would wait for a click for ever: the test would
+    // time out instead of passing.
+    QTimer::singleShot(20000, qApp, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    report->print();
+    QVERIFY(report.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestPrinting::moduleThatCannotLoadIsReported_data()
