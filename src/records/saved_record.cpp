@@ -7,9 +7,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace zodiquill {
@@ -70,6 +75,92 @@ bool onlyWritableInPlace(const QString &path)
     return file.isFile() && file.isWritable() && !QFileInfo(file.absolutePath()).isWritable();
 }
 
+bool writeAllAt(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool readAllAt(int fd, QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO; // shorter than it said
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Writes the content over an existing file, where no new file can be made
+// beside it. The space is reserved before a byte changes, and the old bytes
+// are kept to put back should any step fail, so that a full disk or a
+// failing write leaves the old record as it was. The reason, when it fails.
+std::optional<QString> writeInPlace(const QString &path, const QByteArray &content)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return qt_error_string(errno);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return qt_error_string(errno);
+    if (!S_ISREG(info.st_mode))
+        return QCoreApplication::translate("SavedRecord", "It is not a regular file.");
+
+    const off_t oldSize = info.st_size;
+    const off_t newSize = off_t(content.size());
+    // Only the bytes the new content covers change; the size is put back too.
+    QByteArray old(qsizetype(qMin(oldSize, newSize)), Qt::Uninitialized);
+    if (!readAllAt(fd, old))
+        return qt_error_string(errno);
+    if (newSize > oldSize) {
+        if (const int reserved = ::posix_fallocate(fd, 0, newSize); reserved != 0) {
+            // A reserve made by writing zeros may have grown the file part way.
+            [[maybe_unused]] const int undone = ::ftruncate(fd, oldSize);
+            if (reserved == EOPNOTSUPP || reserved == EINVAL)
+                return QCoreApplication::translate(
+                    "SavedRecord",
+                    "This disk cannot set space aside for it, and writing over it without "
+                    "that could destroy the saved record. Save it under another name or in "
+                    "another folder.");
+            return qt_error_string(reserved);
+        }
+    }
+
+    const auto failed = [&](int error) -> std::optional<QString> {
+        const bool restored =
+            writeAllAt(fd, old) && ::ftruncate(fd, oldSize) == 0 && ::fdatasync(fd) == 0;
+        if (restored)
+            return qt_error_string(error);
+        return QCoreApplication::translate("SavedRecord",
+                                           "%1. The old record could not be put back either.")
+            .arg(qt_error_string(error));
+    };
+    if (!writeAllAt(fd, content))
+        return failed(errno);
+    if (newSize < oldSize && ::ftruncate(fd, newSize) != 0)
+        return failed(errno);
+    if (::fdatasync(fd) != 0)
+        return failed(errno);
+    return std::nullopt;
+}
+
 } // namespace
 
 SaveResult encodeSavedRecord(const SavedRecordTexts &texts, QByteArray &content)
@@ -112,14 +203,19 @@ SaveResult writeSavedRecord(const QString &path, const SavedRecordTexts &texts)
                 .arg(QDir::toNativeSeparators(path), why)};
     };
 
+    // A file the user may write in a folder where no new file can be made
+    // is written over in place, as saving over a file always could.
+    if (onlyWritableInPlace(path)) {
+        if (const std::optional<QString> why = writeInPlace(path, content))
+            return failed(*why);
+        return {};
+    }
+
     // Unbuffered, so that a write that fails (a full disk) is seen here:
     // a failure in the flush of a buffered QSaveFile does not stop commit().
-    QSaveFile file(path);
     // The new content replaces the file only once it is complete, through a
-    // temporary file beside it. A file the user may write in a folder where
-    // no new file can be made is written over in place instead, as saving
-    // over a file always could.
-    file.setDirectWriteFallback(onlyWritableInPlace(path));
+    // temporary file beside it.
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // Said in the system's words, as for a folder that takes no new file,
         // rather than Qt's sentence that names the file a second time.

@@ -40,7 +40,8 @@ SaveResult encodeSavedRecord(const SavedRecordTexts &texts, QByteArray &content)
 // holding a character that cannot be stored refuses the whole save. The new
 // content replaces an existing file only once it is completely written,
 // except for a writable file in a folder the user cannot write to, which is
-// written over in place. A failure's error names the file.
+// written over in place: its space reserved first, and its old bytes put
+// back if the write fails. A failure's error names the file.
 SaveResult writeSavedRecord(const QString &path, const SavedRecordTexts &texts);
 
 // Reads at most five lines of at most SavedRecordLineLimit bytes each from a

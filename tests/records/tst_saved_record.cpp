@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +113,8 @@ private slots:
     void savingReplacesTheFileWhole();
     void saveInAFolderTheUserCannotWrite_data();
     void saveInAFolderTheUserCannotWrite();
+    void inPlaceSaveOnAFullDisk_data();
+    void inPlaceSaveOnAFullDisk();
 
     void readsLines_data();
     void readsLines();
@@ -118,6 +124,8 @@ private slots:
     void hugeFilesAreReadQuicklyInLittleMemory();
 
 private:
+    QString helperForNobody();
+
     std::unique_ptr<QTemporaryDir> dir;
     QString path(const QString &fileName) const { return dir->filePath(fileName); }
 };
@@ -394,15 +402,8 @@ void TestSavedRecord::saveInAFolderTheUserCannotWrite()
         QSKIP("running as root without setpriv: no user to whom a folder is read-only");
     }
 
-    // Everything the other user needs lies in a folder it may enter.
-    const QString base = dir->path();
-    QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                            QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
-                                            QFile::ExeGroup));
-    const QString helper = path(u"write-record"_s);
-    QVERIFY(QFile::copy(QStringLiteral(ZODIQUILL_WRITE_RECORD), helper));
-    QVERIFY(QFile::setPermissions(helper, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                              QFile::ExeOther));
+    const QString helper = helperForNobody();
+    QVERIFY(!helper.isEmpty());
     const QString folder = path(u"locked"_s);
     QVERIFY(QDir().mkdir(folder));
     const QString file = folder + u"/ada.chi"_s;
@@ -443,6 +444,102 @@ void TestSavedRecord::saveInAFolderTheUserCannotWrite()
         if (kind != u"new")
             QCOMPARE(bytesOf(file), QByteArray("old content"));
     }
+}
+
+// Everything the other user needs lies in a folder it may enter.
+QString TestSavedRecord::helperForNobody()
+{
+    const QString helper = path(u"write-record"_s);
+    const bool ready =
+        QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::ExeOther |
+                                               QFile::ReadGroup | QFile::ExeGroup) &&
+        QFile::copy(QStringLiteral(ZODIQUILL_WRITE_RECORD), helper) &&
+        QFile::setPermissions(helper, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther);
+    return ready ? helper : QString();
+}
+
+void TestSavedRecord::inPlaceSaveOnAFullDisk_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<int>("nameLength"); // the new record's name: that many letters
+    QTest::addColumn<bool>("saved");
+    // Over 4 KiB: more blocks than the old record had, and the disk has none.
+    QTest::newRow("needs more room than is left") << QByteArray("old content") << 6000 << false;
+    QTest::newRow("larger, within the old record's block")
+        << QByteArray("old content") << 40 << true;
+    QTest::newRow("smaller than the old record") << QByteArray(3000, 'x') << 3 << true;
+}
+
+// A writable record in a folder its user may not write, on a real disk that
+// is full: a tmpfs of 64 KiB mounted here, filled to the last block. The save
+// runs as "nobody", to whom the folder is read-only.
+void TestSavedRecord::inPlaceSaveOnAFullDisk()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(int, nameLength);
+    QFETCH(bool, saved);
+
+    const bool mustRun = qEnvironmentVariable("CI") == u"true";
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    const QString disk = path(u"disk"_s);
+    QVERIFY(QDir().mkdir(disk));
+    QString whyNot;
+    if (geteuid() != 0)
+        whyNot = u"mounting a small full disk needs root; run the tests as root (as CI does)"_s;
+    else if (setpriv.isEmpty())
+        whyNot = u"setpriv (util-linux) is needed to run the save as another user"_s;
+    else if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                     "size=64k,mode=0755") != 0)
+        whyNot = u"cannot mount a tmpfs: "_s + qt_error_string(errno);
+    if (!whyNot.isEmpty()) {
+        if (mustRun)
+            QFAIL(qPrintable(whyNot));
+        QSKIP(qPrintable(whyNot));
+    }
+    const auto unmount =
+        qScopeGuard([&disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+
+    const QString helper = helperForNobody();
+    QVERIFY(!helper.isEmpty());
+    const QString folder = disk + u"/locked"_s;
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + u"/ada.chi"_s;
+    QVERIFY(writeFile(file, old));
+    QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+
+    // Fill the disk to its last block.
+    const int filler = ::open(QFile::encodeName(disk + u"/filler"_s).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(filler >= 0);
+    const QByteArray block(4096, 'f');
+    while (::write(filler, block.constData(), size_t(block.size())) > 0) {
+    }
+    const int full = errno;
+    ::close(filler);
+    QCOMPARE(full, ENOSPC);
+
+    const QString name(nameLength, u'A');
+    QProcess save;
+    save.start(setpriv,
+               {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, helper, file, name});
+    QVERIFY(save.waitForFinished(30000));
+    const QString output = QString::fromUtf8(save.readAllStandardOutput());
+    QVERIFY2(save.exitStatus() == QProcess::NormalExit && save.exitCode() == (saved ? 0 : 1),
+             qPrintable(output + QString::fromUtf8(save.readAllStandardError())));
+
+    if (saved) {
+        QByteArray expected;
+        QVERIFY(encodeSavedRecord(details(name), expected).ok());
+        QCOMPARE(bytesOf(file), expected);
+    } else {
+        QCOMPARE(output,
+                 u"The record could not be written to %1: No space left on device"_s.arg(file));
+        QCOMPARE(bytesOf(file), old);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"ada.chi"_s});
 }
 
 void TestSavedRecord::readsLines_data()
