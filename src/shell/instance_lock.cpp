@@ -1,5 +1,7 @@
 #include "instance_lock.h"
 
+#include "shell_log.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zodiquill {
@@ -36,6 +39,30 @@ QString executableName(qint64 pid)
 
 } // namespace
 
+bool clearNonLock(const QString &path, QString &why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT; // nothing there: the usual case
+    if (S_ISREG(info.st_mode) && info.st_size <= LockFileSizeLimit)
+        return true;
+    if (info.st_uid != ::geteuid()) {
+        why = u"%1 is not a lock file and belongs to user %2"_s.arg(path).arg(info.st_uid);
+        return false;
+    }
+    // Not a lock any instance wrote: whatever it is, it locks nothing.
+    const bool removed =
+        S_ISDIR(info.st_mode) ? ::rmdir(name.constData()) == 0 : ::unlink(name.constData()) == 0;
+    if (!removed) {
+        why =
+            u"%1 is not a lock file and cannot be removed: %2"_s.arg(path, qt_error_string(errno));
+        return false;
+    }
+    qCInfo(lcShell) << "removed" << path << "which was not a lock file";
+    return true;
+}
+
 bool isRunningInstance(qint64 pid, const QString &hostName, const QString &programName)
 {
     if (hostName != QSysInfo::machineHostName())
@@ -55,6 +82,11 @@ bool acquireInstanceLock(QLockFile &lock, const QString &programName)
     // Never stale by age: an instance may run for weeks. A lock is judged by
     // the process it names instead.
     lock.setStaleLockTime(0);
+    if (QString why; !clearNonLock(lock.fileName(), why)) {
+        // Not the user's to remove; it must not keep the program out either.
+        qCWarning(lcShell) << "starting without the instance lock:" << why;
+        return true;
+    }
     if (lock.tryLock(0))
         return true;
     // A folder where no lock can be made must not keep the program out.

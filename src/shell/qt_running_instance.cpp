@@ -1,12 +1,12 @@
 #include "qt_running_instance.h"
 
 #include "instance_lock.h"
+#include "private_folder.h"
 #include "record_hand_over.h"
+#include "shell_log.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace zodiquill {
 
@@ -15,21 +15,24 @@ QtRunningInstance::~QtRunningInstance() = default;
 
 bool QtRunningInstance::acquireSingleInstanceLock()
 {
-    // One lock per user, in the user's runtime folder.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // One lock per user, in a folder no other user can write to.
+    QString note;
+    const QString folder = lockFolder(note);
+    if (!note.isEmpty())
+        qCWarning(lcShell).noquote() << note;
     if (folder.isEmpty())
-        folder = QDir::tempPath();
+        return true;
     instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zodiquill.lock"));
     return acquireInstanceLock(*instanceLock,
                                QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-QString QtRunningInstance::handOverSocket() const
+QString QtRunningInstance::handOverSocket(QString *note) const
 {
     // Beside the lock, in a folder that is the user's own.
     if (!instanceLock)
         return {};
-    return handOverSocketPath(QFileInfo(instanceLock->fileName()).absolutePath());
+    return handOverSocketPath(QFileInfo(instanceLock->fileName()).absolutePath(), note);
 }
 
 bool QtRunningInstance::handRecordToRunningInstance(const QString &path)
@@ -44,7 +47,17 @@ void QtRunningInstance::acceptHandedRecords(std::function<void(const QString &pa
     if (!instanceLock || !instanceLock->isLocked() || handOverServer)
         return;
     handOverServer = std::make_unique<RecordHandOverServer>(std::move(open));
-    handOverServer->listen(handOverSocket());
+    QString note;
+    const QString socket = handOverSocket(&note);
+    if (!note.isEmpty())
+        qCWarning(lcShell).noquote() << note;
+    if (handOverServer->listen(socket)) {
+        qCInfo(lcShell).noquote() << "taking saved readings from later starts at" << socket;
+    } else {
+        qCWarning(lcShell).noquote()
+            << "not taking saved readings from later starts:" << handOverServer->error();
+        handOverServer.reset();
+    }
 }
 
 void QtRunningInstance::quit()

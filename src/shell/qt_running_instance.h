@@ -11,7 +11,8 @@ namespace zodiquill {
 class RecordHandOverServer;
 
 // The instance lock and the hand-over socket beside it, in the user's
-// runtime folder; quitting ends Qt's event loop.
+// runtime folder when it is private (lockFolder); quitting ends Qt's event
+// loop.
 class QtRunningInstance : public RunningInstance {
 public:
     QtRunningInstance();
@@ -23,7 +24,7 @@ public:
     void quit() override;
 
 private:
-    QString handOverSocket() const;
+    QString handOverSocket(QString *note = nullptr) const;
 
     std::unique_ptr<QLockFile> instanceLock;
     std::unique_ptr<RecordHandOverServer> handOverServer;

@@ -60,7 +60,6 @@ private:
     {
         Navigator &to = navigator;
         instance.acceptHandedRecords([&to](const QString &path) { to.openHandedRecord(path); });
-        qCInfo(lcShell) << "taking saved readings from later starts";
         deleteLater();
     }
 

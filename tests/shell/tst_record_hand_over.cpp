@@ -1,19 +1,28 @@
 #include "records/saved_record.h"
 #include "shell/record_hand_over.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <future>
 #include <grp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
@@ -35,6 +44,13 @@ bool waitForLog(QProcess &child, const QByteArray &needle, QByteArray &log)
     return true;
 }
 
+// Makes a folder of its own at path, as a runtime folder is.
+bool makePrivate(const QString &path)
+{
+    return QDir().mkpath(path) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 class TestRecordHandOver : public QObject {
@@ -52,6 +68,11 @@ private slots:
     void otherUsersAreRefused_data();
     void otherUsersAreRefused();
     void runningProgramTakesTheRecord();
+    void onlyASocketOfThisUserIsTold();
+    void longFoldersStillHandOver_data();
+    void longFoldersStillHandOver();
+    void socketGoesWithTheServer();
+    void burstOfStartsAllHandOver();
 
 private:
     QString socketPath() const { return handOverSocketPath(folder->path()); }
@@ -264,6 +285,205 @@ void TestRecordHandOver::runningProgramTakesTheRecord()
     QVERIFY(third.waitForFinished(20000));
 }
 
+// A socket another user listens on, where this user's socket would be (a
+// folder that was not private): the path must never reach it.
+void TestRecordHandOver::onlyASocketOfThisUserIsTold()
+{
+    if (geteuid() != 0)
+        QSKIP("acting as another user needs root; run the tests as root (as CI does)");
+    QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::WriteOther | QFile::ExeOther));
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {u"--listen-as-nobody"_s, socketPath()});
+    QVERIFY(other.waitForReadyRead(20000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("listening"));
+
+    QVERIFY(!handRecordOver(socketPath(), u"/home/ann/secret.chi"_s, 2s));
+    QVERIFY(other.waitForFinished(20000));
+    // The other user's program saw a connection and not one byte.
+    QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("received 0 bytes"));
+}
+
+void TestRecordHandOver::longFoldersStillHandOver_data()
+{
+    QTest::addColumn<int>("tmpLength"); // of the temporary folder; 0 for a short one
+    QTest::addColumn<QString>("kind");  // of the socket used: "path" or "abstract"
+    QTest::newRow("short private folder") << 0 << u"path"_s;
+    QTest::newRow("abstract socket") << 120 << u"abstract"_s;
+}
+
+// A runtime folder whose socket path would not fit a socket's address (108
+// bytes on Linux).
+void TestRecordHandOver::longFoldersStillHandOver()
+{
+    QFETCH(int, tmpLength);
+    QFETCH(QString, kind);
+    QString deep = folder->path();
+    while (deep.size() < 130)
+        deep += u"/a-long-folder-name"_s;
+    QVERIFY(makePrivate(deep));
+    QString tmp = folder->filePath(u"t"_s);
+    while (tmpLength > 0 && tmp.size() < tmpLength)
+        tmp += u"/another-long-temporary-folder"_s;
+    QVERIFY(QDir().mkpath(tmp));
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const auto restore = qScopeGuard([&savedTmp] { qputenv("TMPDIR", savedTmp); });
+
+    QString note;
+    const QString socket = handOverSocketPath(deep, &note);
+    QVERIFY2(!note.isEmpty(), "the fallback is not logged");
+    QVERIFY2(note.contains(socket), qPrintable(note));
+    if (kind == u"abstract") {
+        QVERIFY2(socket.startsWith(u"@zodiquill-"_s), qPrintable(socket));
+    } else {
+        QVERIFY2(socket.startsWith(tmp + u"/zodiquill-"_s), qPrintable(socket));
+        QVERIFY(QFile::encodeName(socket).size() < 108);
+    }
+    // Every start finds the same address.
+    QCOMPARE(handOverSocketPath(deep), socket);
+    QVERIFY(handOverSocketPath(deep + u"/other"_s) != socket);
+
+    RecordHandOverServer server([this](const QString &p) { opened.append(p); });
+    QVERIFY2(server.listen(socket), qPrintable(server.error()));
+    std::future<bool> sent =
+        std::async(std::launch::async, [socket] { return handRecordOver(socket, u"/a.chi"_s); });
+    QTRY_COMPARE(opened, QStringList{u"/a.chi"_s});
+    QVERIFY(sent.get());
+}
+
+void TestRecordHandOver::socketGoesWithTheServer()
+{
+    {
+        RecordHandOverServer server([](const QString &) {});
+        QVERIFY(server.listen(socketPath()));
+        QVERIFY(QFileInfo(socketPath()).exists());
+    }
+    QVERIFY(!QFileInfo(socketPath()).exists());
+
+    // A socket a later instance has put in its place stays.
+    auto first = std::make_unique<RecordHandOverServer>([](const QString &) {});
+    QVERIFY(first->listen(socketPath()));
+    RecordHandOverServer later([this](const QString &p) { opened.append(p); });
+    QVERIFY(later.listen(socketPath()));
+    first.reset();
+    std::future<bool> sent = std::async(
+        std::launch::async, [this] { return handRecordOver(socketPath(), u"/b.str"_s); });
+    QTRY_COMPARE(opened, QStringList{u"/b.str"_s});
+    QVERIFY(sent.get());
+}
+
+// Twenty later starts of the real program at once, as a file manager opening
+// twenty selected records does: every one hands its record over, and the
+// running program opens each in turn.
+void TestRecordHandOver::burstOfStartsAllHandOver()
+{
+    constexpr int Starts = 20;
+    QDir home(folder->path());
+    QVERIFY(makePrivate(home.filePath(u"runtime"_s)) && home.mkpath(u"config"_s));
+    QStringList records;
+    for (int i = 0; i < Starts; ++i) {
+        const QString name = u"Rec"_s + QChar(u'A' + i);
+        records.append(home.filePath(name + u".str"_s));
+        QVERIFY(writeSavedRecord(records.last(),
+                                 {name, u"Female"_s, QString::number(i + 1), u"May"_s, u"1980"_s})
+                    .ok());
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_RUNTIME_DIR"_s, home.filePath(u"runtime"_s));
+    env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(u"QT_LOGGING_RULES"_s, u"zodiquill.shell.info=true"_s);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setReadChannel(QProcess::StandardError);
+    first.start(QStringLiteral(ZODIQUILL_PROGRAM), {});
+    const auto stopFirst = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished(20000);
+    });
+    QByteArray firstLog;
+    QVERIFY2(waitForLog(first, "taking saved readings from later starts", firstLog),
+             firstLog.constData());
+
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::unique_ptr<QProcess>> later;
+    for (const QString &record : records) {
+        later.push_back(std::make_unique<QProcess>());
+        later.back()->setProcessEnvironment(env);
+        later.back()->start(QStringLiteral(ZODIQUILL_PROGRAM), {record});
+    }
+    for (int i = 0; i < Starts; ++i) {
+        QProcess &start = *later[std::size_t(i)];
+        QVERIFY(start.waitForFinished(30000));
+        const QByteArray log = start.readAllStandardError();
+        QVERIFY2(start.exitCode() == 0 && log.contains("to the running instance"),
+                 qPrintable(records[i] + u": "_s + QString::fromUtf8(log)));
+    }
+
+    // Each record opened once, each on a screen of its own before the next.
+    QStringList openedInOrder;
+    const QByteArray opening = "opening handed-over record \"";
+    QDeadlineTimer deadline(30000);
+    while (openedInOrder.size() < Starts && !deadline.hasExpired()) {
+        first.waitForReadyRead(200);
+        firstLog += first.readAllStandardError();
+        openedInOrder.clear();
+        // Between one opening and the next, the record's reading is shown.
+        const QList<QByteArray> lines = firstLog.split('\n');
+        QString pending;
+        for (const QByteArray &line : lines) {
+            if (const qsizetype at = line.indexOf(opening); at >= 0)
+                pending = QString::fromUtf8(line.mid(at + opening.size()).chopped(1));
+            else if (!pending.isEmpty() && line.contains("showing \"starReadingScreen\""))
+                openedInOrder.append(std::exchange(pending, QString()));
+        }
+    }
+    QVERIFY2(!firstLog.contains("busy"), firstLog.constData());
+    QStringList sorted = openedInOrder;
+    sorted.sort();
+    QCOMPARE(sorted, records);
+    qInfo("%d starts handed over and opened in %lld ms", Starts, clock.elapsed());
+}
+
+// Run as a child process by onlyASocketOfThisUserIsTold: as user nobody,
+// listens on the socket and reports how much the first client sent.
+static int listenAsNobody(const char *socket)
+{
+    constexpr uid_t Nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+        return 2;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, socket, sizeof address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ::umask(0);
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(fd, 4) != 0)
+        return 3;
+    std::puts("listening");
+    std::fflush(stdout);
+    pollfd waiting{fd, POLLIN, 0};
+    if (::poll(&waiting, 1, 10000) != 1)
+        return 4;
+    const int client = ::accept(fd, nullptr, nullptr);
+    // Whatever arrives within a second, answered as the program would.
+    QByteArray got;
+    for (pollfd entry{client, POLLIN, 0}; ::poll(&entry, 1, 1000) == 1;) {
+        char chunk[256];
+        const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            break;
+        got.append(chunk, n);
+        ::send(client, "ok\n", 3, MSG_NOSIGNAL);
+    }
+    std::printf("received %d bytes\n", int(got.size()));
+    return 0;
+}
+
 // Run as a child process by otherUsersAreRefused: as user nobody, hands a
 // path to the socket; exits 0 when it was taken.
 static int handOverAsNobody(const char *socket)
@@ -278,6 +498,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--hand-over-as-nobody") == 0)
         return handOverAsNobody(argv[2]);
+    if (argc == 3 && qstrcmp(argv[1], "--listen-as-nobody") == 0)
+        return listenAsNobody(argv[2]);
     QCoreApplication app(argc, argv);
     TestRecordHandOver test;
     return QTest::qExec(&test, argc, argv);
