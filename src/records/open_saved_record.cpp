@@ -1,8 +1,13 @@
 #include "open_saved_record.h"
 
+#include "path_bytes.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zodiquill {
 
@@ -20,13 +25,19 @@ namespace {
 
 SavedRecordTexts readFile(const QString &path)
 {
-    // Only a regular file: opening a FIFO would wait for a writer, and a
-    // device may never end.
-    if (!QFileInfo(path).isFile())
+    // Only a regular file: a FIFO would wait for a writer (not opened
+    // blocking, it does not), and a device may never end.
+    const int fd =
+        ::open(bytesOfPath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return {};
+    }
     return readSavedRecord(file);
 }
 

@@ -1,6 +1,7 @@
 #include "saved_record.h"
 
 #include "character_description.h"
+#include "path_bytes.h"
 #include "text_shift.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ bool readAllAt(int fd, QByteArray &bytes)
 // failing write leaves the old record as it was. The reason, when it fails.
 std::optional<QString> writeInPlace(const QString &path, const QByteArray &content)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(bytesOfPath(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return qt_error_string(errno);
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
@@ -200,7 +201,7 @@ SaveResult writeSavedRecord(const QString &path, const SavedRecordTexts &texts)
         return SaveResult{
             SaveResult::Status::WriteFailed,
             QCoreApplication::translate("SavedRecord", "The record could not be written to %1: %2")
-                .arg(QDir::toNativeSeparators(path), why)};
+                .arg(QDir::toNativeSeparators(displayedPath(path)), why)};
     };
 
     // A file the user may write in a folder where no new file can be made

@@ -4,6 +4,7 @@
 #include "content/make_reading.h"
 #include "no_control_characters.h"
 #include "records/open_saved_record.h"
+#include "records/path_bytes.h"
 #include "services/dialogs.h"
 #include "ui_main_screen.h"
 #include "window_conventions.h"
@@ -182,7 +183,13 @@ QString draggedFile(const QMimeData *data)
     if (!data || !data->hasUrls() || data->urls().size() != 1)
         return {};
     const QUrl url = data->urls().front();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile())
+        return {};
+    if (!url.host().isEmpty())
+        return url.toLocalFile();
+    // The name's bytes, whatever their encoding: toLocalFile would turn
+    // those that are not UTF-8 into U+FFFD, a name of no file.
+    return pathFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 } // namespace

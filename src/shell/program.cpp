@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "navigator.h"
 #include "qt_platform_services.h"
+#include "records/path_bytes.h"
 #include "start_up.h"
 #include "zodiquill_version.h"
 
@@ -14,9 +15,10 @@ namespace zodiquill {
 
 int runProgram(int argc, char *argv[], const std::function<void(Navigator &)> &beforeStart)
 {
+    // A record's name is bytes, whatever its encoding.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(pathFromBytes(argv[i]));
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action != CommandLine::Action::Start) {
         std::FILE *out = commandLine.action == CommandLine::Action::Refuse ? stderr : stdout;

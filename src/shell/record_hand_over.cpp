@@ -1,12 +1,12 @@
 #include "record_hand_over.h"
 
 #include "private_folder.h"
+#include "records/path_bytes.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -126,7 +126,7 @@ private:
         if (!line.startsWith(Command))
             return drop();
         const QString path =
-            QFile::decodeName(QByteArray::fromPercentEncoding(line.sliced(Command.size())));
+            pathFromBytes(QByteArray::fromPercentEncoding(line.sliced(Command.size())));
         // A short answer to a socket that has just written: it fits its buffer.
         ::send(fd, Taken.data(), std::size_t(Taken.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (!path.isEmpty()) {
@@ -312,9 +312,11 @@ bool handRecordOver(const QString &socketPath, const QString &path,
                     std::chrono::milliseconds timeout)
 {
     // The running instance has a working folder of its own.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // QDir joins the texts; QFileInfo would pass a relative name through the
+    // system's encoding and lose the bytes that are not UTF-8.
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
     const QByteArray message =
-        Command.toByteArray() + QFile::encodeName(absolute).toPercentEncoding() + '\n';
+        Command.toByteArray() + bytesOfPath(absolute).toPercentEncoding() + '\n';
     sockaddr_un address;
     const socklen_t length = socketAddress(socketPath, address);
     if (message.size() > HandOverMessageLimit || length == 0)

@@ -15,7 +15,8 @@ namespace zodiquill {
 
 // A later start of the program that is given a saved reading hands its path
 // to the running instance over a local socket beside the instance lock. The
-// message is one line, "open " and the path's bytes percent-encoded; the
+// message is one line, "open " and the path's bytes percent-encoded (any
+// encoding: see path_bytes.h); the
 // running instance answers "ok" once it has taken the path. Plain Unix
 // sockets on QtCore's notifier: QtNetwork would load a dozen more libraries
 // (Kerberos, proxy lookup) at every start for this one line.

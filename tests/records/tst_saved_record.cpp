@@ -1,5 +1,6 @@
 #include "../support/files.h"
 #include "records/open_saved_record.h"
+#include "records/path_bytes.h"
 #include "records/saved_record.h"
 #include "records/text_shift.h"
 
@@ -122,6 +123,8 @@ private slots:
     void unreadableSourcesGiveEmptyTexts();
     void hugeFilesAreReadQuicklyInLittleMemory_data();
     void hugeFilesAreReadQuicklyInLittleMemory();
+    void namesInAnyEncoding_data();
+    void namesInAnyEncoding();
 
 private:
     QString helperForNobody();
@@ -444,6 +447,47 @@ void TestSavedRecord::saveInAFolderTheUserCannotWrite()
         if (kind != u"new")
             QCOMPARE(bytesOf(file), QByteArray("old content"));
     }
+}
+
+void TestSavedRecord::namesInAnyEncoding_data()
+{
+    QTest::addColumn<QByteArray>("name"); // the file's name, as bytes
+    QTest::addColumn<QString>("shown");   // the name as a message shows it
+    QTest::newRow("UTF-8") << QByteArray("café.str") << u"café.str"_s;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.str") << u"caf\ufffd.str"_s;
+    QTest::newRow("Windows-1252 quotes") << QByteArray("\x93"
+                                                       "Ann\x94.chi")
+                                         << u"\ufffdAnn\ufffd.chi"_s;
+    QTest::newRow("cut-off UTF-8 sequence") << QByteArray("ab\xc3.chi") << u"ab\ufffd.chi"_s;
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf.chi") << u"a\ufffd\ufffd.chi"_s;
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xed\xa0\x80.str") << u"\ufffd\ufffd\ufffd.str"_s;
+    QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x90\x89.chi") << u"🐉.chi"_s;
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xf5\x80\x80\x80.chi") << u"\ufffd\ufffd\ufffd\ufffd.chi"_s;
+}
+
+// A record whose file name is not UTF-8 opens like any other, and a save over
+// it names it readably.
+void TestSavedRecord::namesInAnyEncoding()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+
+    const QString asText = pathFromBytes(name);
+    QCOMPARE(bytesOfPath(asText), name);
+    QCOMPARE(displayedPath(asText), shown);
+
+    const QByteArray file = QFile::encodeName(dir->path()) + '/' + name;
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    const QByteArray record("Dqq\r\nIhpdoh\r\n:\r\nPdufk\r\n4<<3\r\n");
+    QCOMPARE(::write(fd, record.constData(), size_t(record.size())), ssize_t(record.size()));
+    ::close(fd);
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto remove = qScopeGuard([&file] { ::unlink(file.constData()); });
+    QCOMPARE(textsAt(pathFromBytes(file)),
+             (QStringList{u"Ann"_s, u"Female"_s, u"7"_s, u"March"_s, u"1990"_s}));
 }
 
 // Everything the other user needs lies in a folder it may enter.

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
 using zodiquill::testing::FakePlatformServices;
@@ -41,6 +44,10 @@ void TestDropRecord::droppedFileOpensLikeOpen_data()
     QTest::newRow("capitals") << QStringList{file(u"ann.CHI"_s)} << -1;
     QTest::newRow("two files") << QStringList{file(u"ann.chi"_s), file(u"ann.str"_s)} << -1;
     QTest::newRow("a web address") << QStringList{u"https://example.com/ann.chi"_s} << -1;
+    // A name in Latin-1, as a file manager sends it: its bytes percent-encoded.
+    QTest::newRow("name not in UTF-8")
+        << QStringList{QUrl::fromLocalFile(folder.path()).toString() + u"/caf%E9.str"_s}
+        << int(ReadingKind::Star);
 }
 
 void TestDropRecord::droppedFileOpensLikeOpen()
@@ -52,11 +59,18 @@ void TestDropRecord::droppedFileOpensLikeOpen()
     QList<QUrl> dropped;
     for (const QString &url : urls) {
         dropped.append(QUrl(url));
-        if (dropped.back().isLocalFile()) {
-            QVERIFY(writeSavedRecord(dropped.back().toLocalFile(),
-                                     {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s})
-                        .ok());
-        }
+        if (!dropped.back().isLocalFile())
+            continue;
+        // Written by the name's bytes, which Qt's own file names cannot all carry.
+        QByteArray content;
+        QVERIFY(encodeSavedRecord({u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}, content)
+                    .ok());
+        const QByteArray name =
+            QByteArray::fromPercentEncoding(dropped.back().path(QUrl::FullyEncoded).toLatin1());
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fd);
     }
 
     CurrentReading reading;
@@ -89,6 +103,7 @@ void TestDropRecord::droppedFileOpensLikeOpen()
     QCOMPARE(accepted.front().front().value<ReadingKind>(), ReadingKind(kind));
     QCOMPARE(reading.birthDetails.name, u"Ann"_s);
     QCOMPARE(reading.birthDetails.dateOfBirth, QDate(1980, 3, 3));
+    ::unlink(QByteArray(QFile::encodeName(folder.path()) + "/caf\xe9.str").constData());
 }
 
 QTEST_MAIN(TestDropRecord)

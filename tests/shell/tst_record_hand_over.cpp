@@ -1,3 +1,4 @@
+#include "records/path_bytes.h"
 #include "records/saved_record.h"
 #include "shell/record_hand_over.h"
 
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <future>
 #include <grp.h>
 #include <poll.h>
@@ -73,6 +75,7 @@ private slots:
     void longFoldersStillHandOver();
     void socketGoesWithTheServer();
     void burstOfStartsAllHandOver();
+    void recordsNamedInAnyEncodingOpen();
 
 private:
     QString socketPath() const { return handOverSocketPath(folder->path()); }
@@ -95,6 +98,8 @@ void TestRecordHandOver::pathArrivesWhole_data()
     QTest::newRow("spaces, accents, percent") << u"/home/ann/Cecília 100% sure.str"_s;
     QTest::newRow("a line break in the name") << u"/tmp/two\nlines.chi"_s;
     QTest::newRow("relative, made absolute") << u"saved/bo.str"_s;
+    QTest::newRow("not UTF-8") << pathFromBytes("/home/ann/caf\xe9 \x93quoted\x94.str");
+    QTest::newRow("not UTF-8, relative") << pathFromBytes("saved/caf\xe9.str");
 }
 
 void TestRecordHandOver::pathArrivesWhole()
@@ -447,6 +452,68 @@ void TestRecordHandOver::burstOfStartsAllHandOver()
     sorted.sort();
     QCOMPARE(sorted, records);
     qInfo("%d starts handed over and opened in %lld ms", Starts, clock.elapsed());
+}
+
+// Records whose names are Latin-1 bytes, given on the command line: the first
+// start opens one, the second hands the other over.
+void TestRecordHandOver::recordsNamedInAnyEncodingOpen()
+{
+    QDir home(folder->path());
+    QVERIFY(makePrivate(home.filePath(u"runtime"_s)) && home.mkpath(u"config"_s));
+    const QByteArray base = QFile::encodeName(folder->path());
+    const QByteArray star = base + "/caf\xe9.str";
+    const QByteArray chinese = base + "/\x93"
+                                      "Bo\x94.chi";
+    // Written by their bytes; QTemporaryDir cannot remove what it cannot name.
+    const auto write = [](const QByteArray &file, const SavedRecordTexts &texts) {
+        QByteArray content;
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const bool written =
+            encodeSavedRecord(texts, content).ok() && fd >= 0 &&
+            ::write(fd, content.constData(), size_t(content.size())) == ssize_t(content.size());
+        ::close(fd);
+        return written;
+    };
+    const auto remove = qScopeGuard([&] {
+        ::unlink(star.constData());
+        ::unlink(chinese.constData());
+    });
+    QVERIFY(write(star, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}));
+    QVERIFY(write(chinese, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s}));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_RUNTIME_DIR"_s, home.filePath(u"runtime"_s));
+    env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(u"QT_LOGGING_RULES"_s, u"zodiquill.shell.info=true"_s);
+    // QProcess passes arguments as UTF-8; the shell passes the raw bytes.
+    const auto start = [&env](QProcess &program, const QByteArray &record) {
+        QString octal;
+        for (const char byte : record)
+            octal += u"\\%1"_s.arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+        env.insert(u"RECORD_BYTES"_s, octal);
+        program.setProcessEnvironment(env);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(u"sh"_s, {u"-c"_s, u"exec \"$0\" \"$(printf \"$RECORD_BYTES\")\""_s,
+                                QStringLiteral(ZODIQUILL_PROGRAM)});
+        return program.waitForStarted();
+    };
+
+    QProcess first;
+    QByteArray firstLog;
+    QVERIFY(start(first, star));
+    const auto stopFirst = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished(20000);
+    });
+    QVERIFY2(waitForLog(first, "taking saved readings", firstLog), firstLog.constData());
+    QVERIFY2(waitForLog(first, "showing \"starReadingScreen\"", firstLog), firstLog.constData());
+
+    QProcess second;
+    QVERIFY(start(second, chinese));
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(waitForLog(first, "showing \"chineseReadingScreen\"", firstLog), firstLog.constData());
 }
 
 // Run as a child process by onlyASocketOfThisUserIsTold: as user nobody,
