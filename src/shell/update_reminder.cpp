@@ -24,10 +24,25 @@ QString reminderDateText(QDate date, const QLocale &locale)
     return shortDateText(date, QLocale::c());
 }
 
-QDate readReminderDate(const QString &text, const QLocale &locale)
+QDate readReminderDate(const QString &text, const QLocale &locale, QDate today)
 {
-    const QDate date = readShortDate(text, locale);
-    return date.isValid() ? date : readShortDate(text, QLocale::c());
+    if (const QDate date = readShortDate(text, locale); date.isValid())
+        return date;
+    if (const QDate date = readShortDate(text, QLocale::c()); date.isValid())
+        return date;
+    // Written under another language: the latest day, not after today, that
+    // any language's short form reads it as. Only after a change of
+    // language does a start get here, once.
+    const QDate earliest(1970, 1, 1);
+    QDate latest;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale &other : locales) {
+        const QDate date = readShortDate(text, other);
+        if (date.isValid() && date >= earliest && date <= today && date > latest)
+            latest = date;
+    }
+    return latest;
 }
 
 void remindOfUpdates(SettingsAndClock &settings, Dialogs &dialogs, Browser &browser,
@@ -44,14 +59,19 @@ void remindOfUpdates(SettingsAndClock &settings, Dialogs &dialogs, Browser &brow
         settings.writeSetting(updateReminderKey(), todayText);
         return;
     }
-    // A value that is not a date in either form keeps the reminder silent.
-    const QDate last = readReminderDate(storedText, locale);
+    // A value that is no date in any form keeps the reminder silent.
+    const QDate last = readReminderDate(storedText, locale, today);
     if (!last.isValid())
         return;
 
     const qint64 daysAway = today.daysTo(last);
-    if (daysAway >= -14 && daysAway <= 14)
+    if (daysAway >= -14 && daysAway <= 14) {
+        // The same day, in the form this language stores, so that the next
+        // start reads it at once.
+        if (const QString same = reminderDateText(last, locale); same != storedText)
+            settings.writeSetting(updateReminderKey(), encodeText(same));
         return;
+    }
     const bool check = dialogs.askYesNo(
         nullptr, QCoreApplication::translate("UpdateReminder",
                                              "There maybe an update to this software available\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 
 namespace zodiquill {
@@ -9,7 +10,8 @@ class Dialogs;
 class SettingsAndClock;
 
 // At most once every fifteen days, asks whether to look for a newer version.
-// The first run only remembers the day. The day is kept as
+// The first run only remembers the day; a day stored under another language
+// is stored again, unchanged, in this language's form. The day is kept as
 // reminderDateText, shifted like a saved record.
 void remindOfUpdates(SettingsAndClock &settings, Dialogs &dialogs, Browser &browser,
                      const QLocale &locale = QLocale());
@@ -21,8 +23,11 @@ void remindOfUpdates(SettingsAndClock &settings, Dialogs &dialogs, Browser &brow
 QString reminderDateText(QDate date, const QLocale &locale = QLocale());
 
 // Reads a stored day: as the user's short date first, then in the C
-// locale's form. Invalid when the text is neither.
-QDate readReminderDate(const QString &text, const QLocale &locale = QLocale());
+// locale's form, then (a day stored before a change of language) as the
+// latest day from 1970 to today that another language's short date reads.
+// Invalid when the text is no date in any of them.
+QDate readReminderDate(const QString &text, const QLocale &locale = QLocale(),
+                       QDate today = QDate::currentDate());
 
 // The settings key of the remembered day.
 QString updateReminderKey();

@@ -96,6 +96,9 @@ private slots:
     void reminderInEveryLocale_data();
     void reminderInEveryLocale();
     void everyLocaleStoresADateThatReadsBack();
+    void dateStoredUnderAnotherLanguage();
+    void reminderAfterAChangeOfLanguage_data();
+    void reminderAfterAChangeOfLanguage();
     void settingsFileSizeLimit_data();
     void settingsFileSizeLimit();
     void hugeSettingsFileIsNeitherReadNorRewritten();
@@ -161,8 +164,79 @@ void TestReminderSettings::reminderInEveryLocale()
     QCOMPARE(readReminderDate(storedText()), first.addDays(15));
 
     // Read by a run in the C locale too, as after a change of language.
-    QCOMPARE(readReminderDate(storedText(), QLocale::c()).isValid(),
-             !ownShortDate || locale == u"C");
+    QCOMPARE(readReminderDate(storedText(), QLocale::c(), services.day), first.addDays(15));
+}
+
+// A day stored under one language, read after a change to another: every
+// pair of these languages reads it as the same day. The day is after the
+// twelfth, so no reading as month and day the other way round is valid.
+void TestReminderSettings::dateStoredUnderAnotherLanguage()
+{
+    const QStringList names{u"en_US"_s, u"en_GB"_s, u"de_DE"_s, u"fr_FR"_s,
+                            u"ja_JP"_s, u"zh_CN"_s, u"th_TH"_s, u"ar_EG"_s};
+    const QDate day(2026, 11, 23);
+    const QDate today(2026, 12, 13);
+    QStringList failures;
+    int pairs = 0;
+    for (const QString &writer : names) {
+        const QString stored = reminderDateText(day, QLocale(writer));
+        for (const QString &reader : names) {
+            if (reader == writer)
+                continue;
+            ++pairs;
+            const QDate read = readReminderDate(stored, QLocale(reader), today);
+            if (read != day)
+                failures.append(u"%1 \"%2\" under %3: %4"_s.arg(writer, stored, reader,
+                                                                read.toString(Qt::ISODate)));
+        }
+    }
+    QCOMPARE(pairs, 56);
+    QCOMPARE(failures, QStringList());
+
+    // A date in the future is no date the program stored, and neither is
+    // anything no language writes.
+    QVERIFY(!readReminderDate(u"2026/12/31"_s, QLocale(u"de_DE"_s), today).isValid());
+    QVERIFY(!readReminderDate(u"not a date"_s, QLocale(u"de_DE"_s), today).isValid());
+}
+
+void TestReminderSettings::reminderAfterAChangeOfLanguage_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("daysLater");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("th_TH, then en_US, 15 days on") << u"th_TH"_s << u"en_US"_s << 15 << 1;
+    QTest::newRow("zh_CN, then de_DE, 15 days on") << u"zh_CN"_s << u"de_DE"_s << 15 << 1;
+    QTest::newRow("zh_CN, then de_DE, 5 days on") << u"zh_CN"_s << u"de_DE"_s << 5 << 0;
+    QTest::newRow("ar_EG (C form), then en_US, 5 days on") << u"ar_EG"_s << u"en_US"_s << 5 << 0;
+}
+
+// Through the real settings file: the question still comes, and the day is
+// stored again in the new language's form.
+void TestReminderSettings::reminderAfterAChangeOfLanguage()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+    QFETCH(int, daysLater);
+    QFETCH(int, questions);
+
+    RealSettings services;
+    services.day = QDate(2026, 11, 23);
+    remindOfUpdates(services, services, services, QLocale(writer));
+    QCOMPARE(storedText(), reminderDateText(services.day, QLocale(writer)));
+
+    const QDate stored = services.day;
+    services.day = stored.addDays(daysLater);
+    remindOfUpdates(services, services, services, QLocale(reader));
+    QCOMPARE(services.questions, questions);
+    const QDate now = questions > 0 ? services.day : stored;
+    QCOMPARE(storedText(), reminderDateText(now, QLocale(reader)));
+
+    // And the next start reads it in its own form, without writing.
+    const int writes = services.writes;
+    remindOfUpdates(services, services, services, QLocale(reader));
+    QCOMPARE(services.writes, writes);
+    QCOMPARE(services.questions, questions);
 }
 
 void TestReminderSettings::everyLocaleStoresADateThatReadsBack()
