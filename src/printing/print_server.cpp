@@ -14,17 +14,21 @@ constexpr int ConnectMs = 3000;
 
 } // namespace
 
+QString PrintServer::configuredAddress()
+{
+    QString where = QString::fromLocal8Bit(cupsServer());
+    if (!where.startsWith(u'/'))
+        where += u':' + QString::number(ippPort());
+    return where;
+}
+
 std::unique_ptr<PrintServer> PrintServer::connect()
 {
-    const char *server = cupsServer();
-    http_t *http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 ConnectMs, nullptr);
     if (!http)
         return nullptr;
-    QString where = QString::fromLocal8Bit(server);
-    if (!where.startsWith(u'/'))
-        where += u':' + QString::number(ippPort());
-    std::unique_ptr<PrintServer> made(new PrintServer(http, where));
+    std::unique_ptr<PrintServer> made(new PrintServer(http, configuredAddress()));
     made->allow(AnswerTime);
     httpSetTimeout(http, PollSeconds, &PrintServer::keepWaiting, made.get());
     return made;

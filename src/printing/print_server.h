@@ -29,6 +29,8 @@ public:
     bool timedOut() const { return gaveUp; }
     // Where the server is: a host name and port, or a socket's path.
     QString address() const { return where; }
+    // Where the user's settings say the server is, whether or not it answers.
+    static QString configuredAddress();
     // "The print server … does not answer.", for the user.
     QString silence() const;
 

@@ -15,8 +15,10 @@ class QWidget;
 namespace zodiquill {
 
 // Lets the user choose where the report goes, on a printer set up for the
-// report's paper; false when the user cancels.
-using ChoosePrinter = std::function<bool(QPrinter &printer, QWidget *parent)>;
+// report's paper; false when the user cancels. The notice, when not empty,
+// tells the user why no printer may be on offer.
+using ChoosePrinter =
+    std::function<bool(QPrinter &printer, QWidget *parent, const QString &notice)>;
 
 // The printing of reports. It lives in a module of its own that the program
 // loads when the user first prints, so that Qt's print support and the CUPS

@@ -6,9 +6,11 @@
 #include "print_server.h"
 #include "report_paper.h"
 
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
@@ -52,6 +54,7 @@ PrintResult printOnQueue(const QByteArray &pdf, const CupsQueue &queue, PrintSer
 
 // What became of a print on the default queue, found off the window's thread.
 struct DefaultQueuePrint {
+    QString server; // where the server was looked for
     bool serverFound = false;
     bool queueFound = false;
     PrintResult result;
@@ -61,14 +64,15 @@ DefaultQueuePrint printOnDefaultQueue(const QByteArray &pdf)
 {
     const std::unique_ptr<PrintServer> server = PrintServer::connect();
     if (!server)
-        return {};
+        return {PrintServer::configuredAddress(), false, false, {}};
+    const QString where = server->address();
     const std::optional<CupsQueue> queue = CupsQueue::userDefault(server->http());
     if (!queue) {
         if (server->timedOut())
-            return {true, true, failed(server->silence())};
-        return {true, false, {}};
+            return {where, true, true, failed(server->silence())};
+        return {where, true, false, {}};
     }
-    return {true, true, printOnQueue(pdf, *queue, *server)};
+    return {where, true, true, printOnQueue(pdf, *queue, *server)};
 }
 
 // Why a printer chosen in the dialog would not take a job now, or an empty text.
@@ -91,12 +95,12 @@ QString chosenQueueRefusal(const QString &name)
 }
 
 PrintResult printWhereChosen(const QTextDocument &document, QWidget *parent,
-                             const ChoosePrinter &choose)
+                             const ChoosePrinter &choose, const QString &notice)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(reportPageLayout(QLocale()));
     printer.setDocName(JobTitle);
-    if (!choose(printer, parent))
+    if (!choose(printer, parent, notice))
         return {PrintOutcome::Cancelled, {}};
 
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
@@ -122,9 +126,18 @@ PrintResult printWhereChosen(const QTextDocument &document, QWidget *parent,
 
 } // namespace
 
-bool runPrintDialog(QPrinter &printer, QWidget *parent)
+bool runPrintDialog(QPrinter &printer, QWidget *parent, const QString &notice)
 {
     QPrintDialog dialog(&printer, parent);
+    if (!notice.isEmpty()) {
+        auto *label = new QLabel(notice, &dialog);
+        label->setObjectName(QStringLiteral("printerNotice"));
+        label->setWordWrap(true);
+        if (auto *column = qobject_cast<QBoxLayout *>(dialog.layout()))
+            column->insertWidget(0, label);
+        else
+            dialog.setWindowTitle(notice);
+    }
     // The report is short and printed whole: no page range or selection.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
@@ -145,7 +158,15 @@ PrintResult printReport(const QTextDocument &document, QWidget *parent, const Ch
     const DefaultQueuePrint sent = awayFromWindow([&pdf] { return printOnDefaultQueue(pdf); });
     if (sent.queueFound)
         return sent.result;
-    return printWhereChosen(*report, window, choose);
+    // Without a print server the dialog can offer only a file: say why.
+    const QString notice =
+        sent.serverFound
+            ? QString()
+            : QCoreApplication::translate("Printing",
+                                          "No printer can be reached: no print server answers "
+                                          "at %1. The report can still be saved as a PDF file.")
+                  .arg(sent.server);
+    return printWhereChosen(*report, window, choose, notice);
 }
 
 bool printReportToFile(const QTextDocument &document, const QString &path)

@@ -4,8 +4,8 @@
 
 namespace zodiquill {
 
-// Qt's standard print dialog: the installed printers and a PDF file.
-bool runPrintDialog(QPrinter &printer, QWidget *parent);
+// Qt's standard print dialog, with the notice above its choices.
+bool runPrintDialog(QPrinter &printer, QWidget *parent, const QString &notice);
 
 // What the module's ReportPrinter does.
 PrintResult printReport(const QTextDocument &document, QWidget *parent,

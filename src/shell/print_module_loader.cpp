@@ -28,8 +28,20 @@ ReportPrinter *loadReportPrinter(const QStringList &folders, QString &error)
         if (!QFileInfo::exists(path))
             continue;
         QPluginLoader loader(path);
-        if (auto *printer = qobject_cast<ReportPrinter *>(loader.instance()))
+        QObject *instance = loader.instance();
+        if (auto *printer = qobject_cast<ReportPrinter *>(instance))
             return printer;
+        if (instance) {
+            // A Qt plugin, but another kind: the loader itself has no error
+            // to give ("Unknown error").
+            const QString kind = loader.metaData().value(QStringLiteral("IID")).toString();
+            problems.append(QCoreApplication::translate("Printing",
+                                                        "%1 is a Qt plugin of another kind (%2), "
+                                                        "not the printing module (%3).")
+                                .arg(path, kind, QStringLiteral(ZodiquillReportPrinter_iid)));
+            loader.unload();
+            continue;
+        }
         problems.append(loader.errorString());
     }
     error = problems.isEmpty() ? QCoreApplication::translate("Printing", "%1 is missing from %2.")

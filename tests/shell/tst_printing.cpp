@@ -500,10 +500,12 @@ void TestPrinting::withoutDefaultPrinterTheUserChooses()
     int asked = 0;
     QWidget *dialogParent = nullptr;
     QPageSize::PageSizeId startPaper = QPageSize::Custom;
-    services.replacePrintDialog([&](QPrinter &printer, QWidget *parent) {
+    QString shownNotice = u"not asked"_s;
+    services.replacePrintDialog([&](QPrinter &printer, QWidget *parent, const QString &notice) {
         ++asked;
         dialogParent = parent;
         startPaper = printer.pageLayout().pageSize().id();
+        shownNotice = notice;
         if (choice.isEmpty())
             return false;
         if (!file.isEmpty())
@@ -521,6 +523,8 @@ void TestPrinting::withoutDefaultPrinterTheUserChooses()
     // The dialog belongs to the report and starts on the report's paper.
     QCOMPARE(dialogParent, &report);
     QCOMPARE(startPaper, QPageSize::A4);
+    // The server answers: the dialog lists its printers, nothing to explain.
+    QCOMPARE(shownNotice, QString());
     QCOMPARE(result.outcome, PrintOutcome(outcome));
     QCOMPARE(result.reason, reason.contains(u"%1"_s) ? reason.arg(file) : reason);
     QCOMPARE(cups->jobCount(), jobsBefore + newJobs);
@@ -544,13 +548,19 @@ void TestPrinting::withoutSchedulerTheDialogStillOffersAFile()
     const CurrentReading r = reading(u"Ann"_s, QDate(1985, 6, 1));
     ReportWindow report(ReadingKind::Star, r, services, services);
     int asked = 0;
-    services.replacePrintDialog([&](QPrinter &printer, QWidget *) {
+    QString shownNotice;
+    services.replacePrintDialog([&](QPrinter &printer, QWidget *, const QString &notice) {
         ++asked;
+        shownNotice = notice;
         printer.setOutputFileName(file);
         return true;
     });
     QCOMPARE(print(services, report).outcome, PrintOutcome::Printed);
     QCOMPARE(asked, 1);
+    // The dialog says why it offers only a file, and where it looked.
+    QVERIFY2(shownNotice.startsWith(u"No printer can be reached"_s) &&
+                 shownNotice.contains(qEnvironmentVariable("CUPS_SERVER")),
+             qPrintable(shownNotice));
     verifyPrintedReport(file, *report.findChild<QTextEdit *>(u"reportView"_s)->document(), 1);
 }
 
@@ -568,7 +578,8 @@ void TestPrinting::silentServerNeverFreezesTheWindow()
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
     int dialogs = 0;
-    services.replacePrintDialog([&dialogs](QPrinter &, QWidget *) { return ++dialogs, false; });
+    services.replacePrintDialog(
+        [&dialogs](QPrinter &, QWidget *, const QString &) { return ++dialogs, false; });
 
     // Clicks on the report's link every 20 ms, each timed from the moment
     // it is queued to the moment the label reports it.
@@ -657,6 +668,10 @@ void TestPrinting::moduleThatCannotLoadIsReported_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << QByteArray() << u"zodiquill-print.so is missing from %1."_s;
     QTest::newRow("not a library") << QByteArray("#!/bin/sh\n") << u"%1/zodiquill-print.so"_s;
+    QTest::newRow("a Qt plugin of another kind")
+        << QByteArray("plugin")
+        << u"%1/zodiquill-print.so is a Qt plugin of another kind (org.example.NotAPrinter/1), "
+           "not the printing module (io.github.zodiquill.Zodiquill.ReportPrinter/1)."_s;
 }
 
 void TestPrinting::moduleThatCannotLoadIsReported()
@@ -664,7 +679,10 @@ void TestPrinting::moduleThatCannotLoadIsReported()
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
     QTemporaryDir empty;
-    if (!content.isEmpty()) {
+    if (content == "plugin") {
+        QVERIFY(QFile::copy(QStringLiteral(ZODIQUILL_WRONG_KIND_PLUGIN),
+                            empty.filePath(u"zodiquill-print.so"_s)));
+    } else if (!content.isEmpty()) {
         QFile file(empty.filePath(u"zodiquill-print.so"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
@@ -672,6 +690,7 @@ void TestPrinting::moduleThatCannotLoadIsReported()
     QString error;
     QCOMPARE(loadReportPrinter({empty.path()}, error), nullptr);
     QVERIFY2(error.contains(reason.arg(empty.path())), qPrintable(error));
+    QVERIFY2(!error.contains(u"Unknown error"_s), qPrintable(error));
 
     // The program's own folders hold the module that every print here used.
     QVERIFY(loadReportPrinter(printModuleFolders(), error));
