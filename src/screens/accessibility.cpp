@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace zodiquill {
@@ -57,19 +59,22 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-// Qt's own interface for a combo box, except that its name is its name.
+// Qt's own interface for a combo box, except that its name is the item it
+// holds even where a label is its buddy: over AT-SPI the name is the only
+// place a screen reader finds that item. The label stays its LABELLED_BY.
 class ComboBoxAccessible final : public QAccessibleWidget {
 public:
     explicit ComboBoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text kind) const override
     {
+        const QString current =
+            box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
         if (kind == QAccessible::Value)
-            return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = box()->currentText();
-        return text;
+            return current;
+        if (kind == QAccessible::Name && box()->accessibleName().isEmpty())
+            return current;
+        return QAccessibleWidget::text(kind);
     }
 
     int childCount() const override { return box()->isEditable() ? 2 : 1; }
@@ -167,6 +172,23 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 }
 
 } // namespace
+
+void sayWhatListIsFor(QComboBox &list, const QString &purpose)
+{
+    auto *label = new QLabel(purpose, list.parentWidget());
+    label->setObjectName(list.objectName() + QStringLiteral("Purpose"));
+    label->setBuddy(&list);
+    label->hide();
+
+    // The popup's selection follows the item too, for readers that look there.
+    const auto selectCurrent = [&list] {
+        if (QItemSelectionModel *selection = list.view()->selectionModel())
+            selection->select(list.model()->index(list.currentIndex(), list.modelColumn()),
+                              QItemSelectionModel::ClearAndSelect);
+    };
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, selectCurrent);
+    selectCurrent();
+}
 
 void installAccessibleInterfaces()
 {

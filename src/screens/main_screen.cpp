@@ -54,6 +54,9 @@ MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *paren
     ui->dayList->setCurrentIndex(0);
     ui->monthList->setCurrentIndex(0);
     ui->yearList->setCurrentIndex(OpeningYear - FirstBirthYear);
+    sayWhatListIsFor(*ui->monthList, tr("Month of birth"));
+    sayWhatListIsFor(*ui->dayList, tr("Day of birth"));
+    sayWhatListIsFor(*ui->yearList, tr("Year of birth"));
 
     connect(ui->proceedButton, &QPushButton::clicked, this, &MainScreen::proceed);
     connect(ui->openButton, &QPushButton::clicked, this, qOverload<>(&MainScreen::openRecord));

@@ -19,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <tuple>
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
@@ -207,9 +209,9 @@ void TestKeysAndAccess::everyControlSaysWhatItIs_data()
          u"www.zodiquill.example"_s,
          press},
         {"main", "nameEdit", R::EditableText, u"Name"_s, {}},
-        {"main", "monthList", R::ComboBox, u"Month of birth"_s, menu},
-        {"main", "dayList", R::ComboBox, u"Day of birth"_s, menu},
-        {"main", "yearList", R::ComboBox, u"Year of birth"_s, menu},
+        {"main", "monthList", R::ComboBox, u"January"_s, menu},
+        {"main", "dayList", R::ComboBox, u"1"_s, menu},
+        {"main", "yearList", R::ComboBox, u"1936"_s, menu},
         {"main", "maleButton", R::RadioButton, u"Male"_s, toggle},
         {"main", "femaleButton", R::RadioButton, u"Female"_s, toggle},
         {"main", "optionBox", R::Grouping, u"Option"_s, {}},
@@ -339,16 +341,30 @@ void TestKeysAndAccess::noFocusableControlIsLeftOut()
 
 void TestKeysAndAccess::listsSpeakTheirNameAndValue()
 {
+    // Over AT-SPI only the name of a combo box reaches a screen reader: it
+    // is the chosen item, and the purpose is the list's label.
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(u"main"_s));
-    auto *years = child<QComboBox>(shown.get(), u"yearList"_s);
-    years->setCurrentText(u"1980"_s);
-    QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(years);
-    QCOMPARE(speaks->text(QAccessible::Name), u"Year of birth"_s);
-    QCOMPARE(speaks->text(QAccessible::Value), u"1980"_s);
-    QCOMPARE(speaks->childCount(), 1);
-    QCOMPARE(speaks->child(0)->object(), years->view());
-    QCOMPARE(speaks->indexOfChild(speaks->child(0)), 0);
+    for (const auto &[list, purpose, item] :
+         {std::tuple{"monthList", u"Month of birth"_s, u"March"_s},
+          std::tuple{"dayList", u"Day of birth"_s, u"5"_s},
+          std::tuple{"yearList", u"Year of birth"_s, u"1980"_s}}) {
+        auto *box = child<QComboBox>(shown.get(), QString::fromLatin1(list));
+        box->setCurrentText(item);
+        QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(speaks->text(QAccessible::Name), item);
+        QCOMPARE(speaks->text(QAccessible::Value), item);
+        const auto labels = speaks->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), purpose);
+        // The label is not drawn, and the popup's selection is the chosen item.
+        QVERIFY(!qobject_cast<QWidget *>(labels.first().first->object())->isVisibleTo(shown.get()));
+        QCOMPARE(box->view()->selectionModel()->selectedRows(),
+                 QModelIndexList{box->model()->index(box->currentIndex(), 0)});
+        QCOMPARE(speaks->childCount(), 1);
+        QCOMPARE(speaks->child(0)->object(), box->view());
+        QCOMPARE(speaks->indexOfChild(speaks->child(0)), 0);
+    }
 }
 
 void TestKeysAndAccess::linkPressActionDoesWhatAClickDoes()
