@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,16 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new ComboBoxAccessible(static_cast<QComboBox *>(widget));
     if (widget->property(HidesHiddenChildrenProperty).toBool())
         return new FrameAccessible(widget);
+    // A window made of a plain widget is a frame like the program's other
+    // windows, not a filler.
+    if (className == QLatin1StringView("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    // A line drawn to part a window is a separator, not an unnamed frame.
+    if (className == QLatin1StringView("QFrame")) {
+        const QFrame::Shape shape = static_cast<QFrame *>(widget)->frameShape();
+        if (shape == QFrame::HLine || shape == QFrame::VLine)
+            return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
     return nullptr;
 }
 

@@ -10,6 +10,7 @@ namespace zodiquill {
 // - a link label is a link with a press action;
 // - a pick-only list is named by the item it holds, even where a label is
 //   its buddy (Qt's AT-SPI bridge passes on no value of a combo box);
+// - a window made of a plain widget is a frame, a line is a separator;
 // - a frame marked with HidesHiddenChildrenProperty leaves its hidden
 //   children out, so the link that lies behind another is not announced.
 // Call it before the first window is made; calling it again does nothing.

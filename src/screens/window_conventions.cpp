@@ -41,8 +41,6 @@ void fillSiteName(QWidget &window)
     }
 }
 
-namespace {
-
 // The drawn sizes rather than the SVG: no SVG renderer, icon engine plugin or
 // QtSvg at start-up, and the platform gets ready pixels. Read as PNG only, so
 // no image plugin is loaded for them. Made once and shared by every window.
@@ -57,8 +55,6 @@ const QIcon &programIcon()
     }();
     return icon;
 }
-
-} // namespace
 
 void applyWindowConventions(QWidget &window)
 {

@@ -9,6 +9,7 @@
 class QLabel;
 
 class QAction;
+class QIcon;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -18,6 +19,9 @@ namespace zodiquill {
 inline const QString ApplicationTitle = QStringLiteral("Zodiquill");
 inline const QString WindowCaption =
     ApplicationTitle + QStringLiteral(" v") + QLatin1StringView(Version);
+
+// The program's icon, which every window and message box carries.
+const QIcon &programIcon();
 
 // Every working window: the caption, the program's icon, and a fixed size without minimise and
 // maximise buttons. Call it once the window's contents are in place, since it fixes the size they

@@ -2,16 +2,31 @@
 
 #include "screens/window_conventions.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace zodiquill {
 
+namespace {
+
+// The box's icon is a picture without words; a screen reader gets the words.
+void nameIcon(QMessageBox &box, const QString &name)
+{
+    if (auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(name);
+}
+
+} // namespace
+
 void QtDialogs::showMessage(QWidget *parent, MessageIcon icon, const QString &text)
 {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical
-                                                  : QMessageBox::Information,
-                    ApplicationTitle, text, QMessageBox::Ok, parent);
+    const bool critical = icon == MessageIcon::Critical;
+    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, ApplicationTitle,
+                    text, QMessageBox::Ok, parent);
+    nameIcon(box, critical ? QCoreApplication::translate("Message", "Error")
+                           : QCoreApplication::translate("Message", "Information"));
     box.exec();
 }
 
@@ -19,6 +34,7 @@ bool QtDialogs::askYesNo(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Information, ApplicationTitle, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
+    nameIcon(box, QCoreApplication::translate("Message", "Question"));
     return box.exec() == QMessageBox::Yes;
 }
 

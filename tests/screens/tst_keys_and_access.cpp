@@ -147,6 +147,8 @@ private slots:
 
     void everyControlSaysWhatItIs_data();
     void everyControlSaysWhatItIs();
+    void everyWindowIsAWindow_data();
+    void everyWindowIsAWindow();
     void noFocusableControlIsLeftOut_data();
     void noFocusableControlIsLeftOut();
     void listsSpeakTheirNameAndValue();
@@ -281,6 +283,10 @@ void TestKeysAndAccess::everyControlSaysWhatItIs_data()
         {"about", "homePageLink", R::Link, u"Click here to visit https://www.zodiquill.example"_s,
          press},
         {"about", "brandingDetailsLink", R::Link, u"Click here for more details."_s, press},
+        {"about", "topRule", R::Separator, u""_s, {}},
+        {"about", "bottomRule", R::Separator, u""_s, {}},
+        {"chinese", "qt_calendar_prevmonth", R::Button, u"Previous month"_s, {}},
+        {"chinese", "qt_calendar_nextmonth", R::Button, u"Next month"_s, {}},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s %s", row.window, row.control)
@@ -313,6 +319,28 @@ void TestKeysAndAccess::everyControlSaysWhatItIs()
     }
     QVERIFY(!speaks->state().invisible);
     QVERIFY(accessibleTree(shown.get()).contains(widget));
+}
+
+void TestKeysAndAccess::everyWindowIsAWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("main") << u"main"_s << QAccessible::Window;
+    QTest::newRow("chinese") << u"chinese"_s << QAccessible::Window;
+    QTest::newRow("star report") << u"star report"_s << QAccessible::Dialog;
+    QTest::newRow("about") << u"about"_s << QAccessible::Dialog;
+}
+
+void TestKeysAndAccess::everyWindowIsAWindow()
+{
+    // A plain widget made a window would otherwise be a filler.
+    QFETCH(QString, window);
+    QFETCH(QAccessible::Role, role);
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(shown.get());
+    QCOMPARE(speaks->role(), role);
+    QCOMPARE(speaks->text(QAccessible::Name), u"Zodiquill v1.95"_s);
 }
 
 void TestKeysAndAccess::noFocusableControlIsLeftOut_data()

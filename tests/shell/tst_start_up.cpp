@@ -196,6 +196,8 @@ void TestStartUp::secondInstanceIsRefused()
     QVERIFY(!startUp(navigator, services));
     QCOMPARE(services.messageTexts(), QStringList{u"Application is already running"_s});
     QCOMPARE(services.messages.front().icon, MessageIcon::Information);
+    // The message box has no window of the program's to take the icon from.
+    QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(visibleWindows().isEmpty());
     QVERIFY(services.settings.isEmpty()); // the reminder did not run
     QVERIFY(services.questions.isEmpty());
