@@ -79,18 +79,42 @@ void Navigator::openHandedRecord(const QString &path)
 {
     if (ending)
         return;
+    waitingRecords.append(path);
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        // A report, the about box or a message is waiting for the user.
-        qCInfo(lcShell) << "busy, not opening" << path;
+        // A report, the about box or a message is waiting for the user: it
+        // comes forward now, the reading once it closes.
+        qCInfo(lcShell) << "busy, opening" << path << "once" << modal->objectName() << "closes";
+        if (current)
+            current->raise();
         modal->raise();
         modal->activateWindow();
         return;
     }
-    qCInfo(lcShell) << "opening handed-over record" << path;
-    MainScreen *screen = showMain();
-    screen->raise();
-    screen->activateWindow();
-    screen->showRecord(openSavedRecord(path));
+    openWaitingRecords();
+}
+
+void Navigator::openWaitingRecords()
+{
+    // Each in turn, as if handed over one after the other; a message that
+    // one of them shows holds up the rest until it is answered.
+    while (!ending && !waitingRecords.isEmpty() && !QApplication::activeModalWidget()) {
+        const QString path = waitingRecords.takeFirst();
+        qCInfo(lcShell) << "opening handed-over record" << path;
+        MainScreen *screen = showMain();
+        screen->raise();
+        screen->activateWindow();
+        screen->openRecord(path);
+    }
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    // The working screen takes input again: the modal window over it has
+    // closed. Opened from the event loop, once whatever closed it is done.
+    if (event->type() == QEvent::WindowUnblocked && watched == current && !waitingRecords.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { openWaitingRecords(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 void Navigator::handOver(QWidget *next)
@@ -98,9 +122,14 @@ void Navigator::handOver(QWidget *next)
     qCInfo(lcShell) << "showing" << next->objectName();
     QPointer<QWidget> previous = current;
     current = next;
+    next->installEventFilter(this);
     next->show();
     if (previous)
         previous->close();
+    // Handed over while the start-up question was open, before any screen.
+    if (!waitingRecords.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { openWaitingRecords(); }, Qt::QueuedConnection);
 }
 
 void Navigator::screenClosed(QWidget *screen)

@@ -127,6 +127,23 @@ def main():
         check(len(zq.find_all(about, role="separator")) == 2, "the about box has two separators")
         zq.press_button(about, "OK")
         zq.wait_gone(about)
+
+        # A record handed over while the report is open opens once it closes.
+        zq.press_button(result, "Print")
+        report = zq.wait_window(app, CAPTION, role="dialog")
+        zq.get(report, role="push button", name="Save")
+        second = subprocess.run([PROGRAM, record], timeout=30, stdout=subprocess.DEVNULL)
+        check(second.returncode == 0, f"a second start hands the record over ({second.returncode})")
+        check("showing" in zq.states(report), "the report stays open meanwhile")
+        check(zq.find(result, role="label", name="Ms. / Mrs. Grace") is not None,
+              "the result screen stays meanwhile")
+        zq.activate(report)
+        zq.key("Escape")
+        zq.wait_gone(report)
+        handed = zq.wait_window(app, CAPTION, role="frame",
+                                pred=lambda w: zq.find(w, role="label", name="Ms. / Mrs. Ada"))
+        check(zq.find(handed, role="label", name="Horse") is not None,
+              "the handed-over record is read: 7 March 1990 is a Horse year")
     finally:
         zq.stop(program)
 

@@ -5,6 +5,7 @@
 #include "records/text_shift.h"
 #include "screens/about_window.h"
 #include "screens/main_screen.h"
+#include "screens/report_window.h"
 #include "shell/navigator.h"
 #include "shell/qt_platform_services.h"
 #include "shell/start_up.h"
@@ -52,6 +53,7 @@ private slots:
     void secondStartWithARecordHandsItOver_data();
     void secondStartWithARecordHandsItOver();
     void handedRecordOpensInAFreshMainScreen();
+    void handedRecordWaitsForAnOpenModalWindow_data();
     void handedRecordWaitsForAnOpenModalWindow();
 
 private:
@@ -361,11 +363,23 @@ void TestStartUp::handedRecordOpensInAFreshMainScreen()
     QVERIFY(services.quitCount == 0);
 }
 
+void TestStartUp::handedRecordWaitsForAnOpenModalWindow_data()
+{
+    QTest::addColumn<QString>("modal");
+    QTest::newRow("about box") << u"about"_s;
+    QTest::newRow("report") << u"report"_s;
+}
+
 void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
 {
+    QFETCH(QString, modal);
     QVERIFY(records.isValid());
     const QString ann = records.filePath(u"ann.chi"_s);
     QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}).ok());
+    const QString bo = records.filePath(u"bo.str"_s);
+    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s}).ok());
+    const QString cy = records.filePath(u"cy.chi"_s);
+    QVERIFY(writeSavedRecord(cy, {u"Cy"_s, u"Male"_s, u"1"_s, u"May"_s, u"1990"_s}).ok());
 
     CurrentReading reading;
     FakePlatformServices services;
@@ -375,14 +389,27 @@ void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
     QWidget *result = navigator.currentScreen();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QTRY_VERIFY(services.handedRecordOpener);
-    AboutWindow *about = navigator.showAbout(result);
-    QVERIFY(QApplication::activeModalWidget() == about);
+    QPointer<QWidget> over =
+        modal == u"about"_s
+            ? static_cast<QWidget *>(navigator.showAbout(result))
+            : static_cast<QWidget *>(navigator.showReport(ReadingKind::Chinese, result));
+    QVERIFY(QApplication::activeModalWidget() == over);
 
-    services.handedRecordOpener(ann);
-    // Neither the result screen nor its about box is pulled away.
+    services.handedRecordOpener(bo);
+    services.handedRecordOpener(cy);
+    // Neither the result screen nor the window over it is pulled away.
     QCOMPARE(navigator.currentScreen(), result);
-    QVERIFY(about->isVisible());
+    QVERIFY(over->isVisible());
+    QCOMPARE(reading.birthDetails.name, u"Ann"_s);
+
+    // Once it closes, the records open in the order they came; the last stays.
+    over->close();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(reading.birthDetails.name, u"Cy"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"chineseReadingScreen"_s});
+    QVERIFY(navigator.currentScreen() != result);
     QVERIFY(services.messages.isEmpty());
+    QCOMPARE(services.quitCount, 0);
 }
 
 int main(int argc, char *argv[])
