@@ -8,6 +8,7 @@
 #include "screens/star_reading_screen.h"
 #include "shell_log.h"
 #include "web_links.h"
+#include "window_placement.h"
 
 #include <QApplication>
 
@@ -123,6 +124,8 @@ void Navigator::handOver(QWidget *next)
     QPointer<QWidget> previous = current;
     current = next;
     next->installEventFilter(this);
+    if (previous)
+        takePlaceOf(*next, *previous);
     next->show();
     if (previous)
         previous->close();

@@ -5,6 +5,7 @@
 #include "screens/report_window.h"
 #include "screens/result_screen.h"
 #include "shell/navigator.h"
+#include "shell/window_placement.h"
 #include "zodiquill_version.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace zodiquill;
@@ -46,6 +48,9 @@ private slots:
     void printAndAboutOpenModallyAndReturn();
     void aboutBoxClosesEveryWay_data();
     void aboutBoxClosesEveryWay();
+    void placeKeptOnScreen_data();
+    void placeKeptOnScreen();
+    void nextScreenOpensWhereTheLastOneWas();
     void everyLinkOpensItsPage_data();
     void everyLinkOpensItsPage();
 
@@ -185,6 +190,55 @@ void TestNavigation::aboutBoxClosesEveryWay()
     QVERIFY(about.isNull());
     QCOMPARE(navigator.currentScreen(), result);
     QCOMPARE(services.quitCount, 0);
+}
+
+void TestNavigation::placeKeptOnScreen_data()
+{
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("placed");
+    // A screen whose free area starts below a 30-pixel panel.
+    QTest::newRow("fits") << QPoint(100, 80) << QSize(300, 200) << QPoint(100, 80);
+    QTest::newRow("past the right edge") << QPoint(900, 80) << QSize(300, 200) << QPoint(724, 80);
+    QTest::newRow("past the bottom") << QPoint(100, 700) << QSize(300, 200) << QPoint(100, 568);
+    QTest::newRow("above the panel") << QPoint(-20, 10) << QSize(300, 200) << QPoint(0, 30);
+    QTest::newRow("exactly in the corner")
+        << QPoint(724, 568) << QSize(300, 200) << QPoint(724, 568);
+    QTest::newRow("larger than the screen") << QPoint(50, 50) << QSize(1200, 900) << QPoint(0, 30);
+}
+
+void TestNavigation::placeKeptOnScreen()
+{
+    QFETCH(QPoint, topLeft);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, placed);
+    QCOMPARE(keptOnScreen(topLeft, size, QRect(0, 30, 1024, 738)), placed);
+}
+
+void TestNavigation::nextScreenOpensWhereTheLastOneWas()
+{
+    Navigator navigator(reading, services);
+    QWidget *main = navigator.showMain();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    main->move(37, 21);
+
+    proceed(main, "chineseButton");
+    QWidget *result = navigator.currentScreen();
+    QVERIFY(result != main);
+    QCOMPARE(result->frameGeometry().topLeft(), QPoint(37, 21));
+
+    // From near the far corner, the larger result screen is kept on the screen.
+    child<QAction>(result, "backAction")->trigger();
+    main = navigator.currentScreen();
+    QCOMPARE(main->frameGeometry().topLeft(), QPoint(37, 21));
+    const QRect available = main->screen()->availableGeometry();
+    const QPoint corner(available.right() - 40, available.bottom() - 40);
+    main->move(corner);
+    proceed(main, "starButton");
+    result = navigator.currentScreen();
+    QVERIFY(available.contains(result->frameGeometry()) ||
+            result->frameGeometry().topLeft() == available.topLeft());
+    QVERIFY(result->frameGeometry().topLeft() != corner);
 }
 
 void TestNavigation::everyLinkOpensItsPage_data()
