@@ -1,5 +1,6 @@
 #include "window_conventions.h"
 
+#include "focus_ring.h"
 #include "link_label.h"
 #include "page.h"
 #include "png_image.h"
@@ -66,6 +67,7 @@ void applyWindowConventions(QWidget &window)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.adjustSize();
     window.setFixedSize(window.sizeHint());
+    showFocusRing(window);
 }
 
 void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help)

@@ -6,6 +6,7 @@
 #include "content/make_reading.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
+#include "screens/focus_ring.h"
 #include "screens/link_label.h"
 #include "screens/main_screen.h"
 #include "screens/readable_colours.h"
@@ -161,6 +162,8 @@ private slots:
     void enterAndSpaceDoTheExpected();
     void menuCommandsHaveStandardKeys_data();
     void menuCommandsHaveStandardKeys();
+    void focusIsSeenOnEveryKindOfControl_data();
+    void focusIsSeenOnEveryKindOfControl();
     void focusedLinkShowsAFrameInEveryStyle_data();
     void focusedLinkShowsAFrameInEveryStyle();
     void linkWrapsLikeAParagraph();
@@ -610,6 +613,90 @@ void TestKeysAndAccess::menuCommandsHaveStandardKeys()
     if (command == QKeySequence::HelpContents)
         QCOMPARE(pages.at(0).at(0).value<Page>(), Page::OnlineHelp);
     delete shown.data();
+}
+
+void TestKeysAndAccess::focusIsSeenOnEveryKindOfControl_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("other"); // has the focus before
+    QTest::addColumn<bool>("dark");
+    const struct {
+        const char *window, *control, *other;
+    } rows[] = {
+        {"main", "proceedButton", "nameEdit"},
+        {"main", "monthList", "nameEdit"},
+        {"main", "chineseButton", "nameEdit"},
+        {"chinese", "positiveTraitsBox", "printButton"},
+        {"chinese", "elementTextBox", "printButton"},
+        {"chinese", "qt_calendar_calendarview", "printButton"},
+        {"star", "elementBox", "printButton"},
+        {"star report", "reportView", "saveButton"},
+        {"star report", "saveButton", "reportView"},
+        {"about", "okButton", "homePageLink"},
+    };
+    for (const auto &row : rows) {
+        for (bool dark : {false, true}) {
+            QTest::addRow("%s %s %s", row.window, row.control, dark ? "dark" : "light")
+                << QString::fromLatin1(row.window) << QString::fromLatin1(row.control)
+                << QString::fromLatin1(row.other) << dark;
+        }
+    }
+}
+
+void TestKeysAndAccess::focusIsSeenOnEveryKindOfControl()
+{
+    // Tabbing from one control to the next changes what is drawn around
+    // both, in a colour that stands out; the default button's own frame
+    // does not count, so an unfocused control has no ring.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, other);
+    QFETCH(bool, dark);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(dark ? darkPalette() : fusion->standardPalette());
+
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QVERIFY(showActive(shown.get()));
+    QWidget *target = child(shown.get(), control);
+    QWidget *before = child(shown.get(), other);
+    const QColor ring = focusRingColour(shown->palette());
+    QVERIFY(contrastRatio(ring, shown->palette().color(QPalette::Window)) >= LeastFocusContrast);
+
+    // The band of three pixels just outside a control, in window pixels.
+    const auto band = [&](QWidget *w) {
+        const QRect inside(w->mapTo(shown.get(), QPoint(0, 0)), w->size());
+        return QRegion(inside.adjusted(-3, -3, 3, 3)) - QRegion(inside);
+    };
+    // Pixels of the region drawn in the ring's colour in one picture and not in the other.
+    const auto ringOnlyIn = [&](const QImage &with, const QImage &without, const QRegion &region) {
+        int count = 0;
+        for (const QRect &r : region) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    count += with.rect().contains(x, y) && with.pixel(x, y) == ring.rgb() &&
+                             without.pixel(x, y) != ring.rgb();
+                }
+            }
+        }
+        return count;
+    };
+
+    before->setFocus(Qt::TabFocusReason);
+    QVERIFY(before->hasFocus());
+    const QImage unfocused = shown->grab().toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage focused = shown->grab().toImage();
+
+    // The ring goes round most of the control's outline, and leaves the other.
+    const int perimeter = 2 * (target->width() + target->height());
+    const int gained = ringOnlyIn(focused, unfocused, band(target));
+    QVERIFY2(gained > perimeter / 2, qPrintable(QString::number(gained)));
+    QCOMPARE(ringOnlyIn(unfocused, focused, band(target)), 0);
+    QVERIFY(ringOnlyIn(unfocused, focused, band(before)) > 0);
+    QCOMPARE(ringOnlyIn(focused, unfocused, band(before)), 0);
 }
 
 void TestKeysAndAccess::focusedLinkShowsAFrameInEveryStyle_data()
