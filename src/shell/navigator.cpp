@@ -25,8 +25,9 @@ MainScreen *Navigator::showMain()
     screen->setAttribute(Qt::WA_DeleteOnClose);
     connect(screen, &MainScreen::proceedAccepted, this,
             [this](ReadingKind kind) { showResult(kind); });
-    connect(screen, &MainScreen::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(screen, &MainScreen::pageRequested, this, [this, screen](Page page) {
+        openPage(services.browser, services.dialogs, page, screen);
+    });
     connect(screen, &MainScreen::closed, this, [this, screen] { screenClosed(screen); });
     handOver(screen);
     return screen;
@@ -51,8 +52,9 @@ void Navigator::connectResultScreen(ResultScreen *screen, ReadingKind kind)
     connect(screen, &ResultScreen::printRequested, this,
             [this, screen, kind] { showReport(kind, screen); });
     connect(screen, &ResultScreen::aboutRequested, this, [this, screen] { showAbout(screen); });
-    connect(screen, &ResultScreen::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(screen, &ResultScreen::pageRequested, this, [this, screen](Page page) {
+        openPage(services.browser, services.dialogs, page, screen);
+    });
     connect(screen, &ResultScreen::closed, this, [this, screen] { screenClosed(screen); });
 }
 
@@ -60,8 +62,9 @@ ReportWindow *Navigator::showReport(ReadingKind kind, QWidget *over)
 {
     auto *report = new ReportWindow(kind, reading, services.dialogs, services.printing, over);
     report->setAttribute(Qt::WA_DeleteOnClose);
-    connect(report, &ReportWindow::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(report, &ReportWindow::pageRequested, this, [this, report](Page page) {
+        openPage(services.browser, services.dialogs, page, report);
+    });
     report->show();
     return report;
 }
@@ -70,8 +73,9 @@ AboutWindow *Navigator::showAbout(QWidget *over)
 {
     auto *about = new AboutWindow(over);
     about->setAttribute(Qt::WA_DeleteOnClose);
-    connect(about, &AboutWindow::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(about, &AboutWindow::pageRequested, this, [this, about](Page page) {
+        openPage(services.browser, services.dialogs, page, about);
+    });
     about->show();
     return about;
 }

@@ -25,6 +25,8 @@ void QtDialogs::showMessage(QWidget *parent, MessageIcon icon, const QString &te
     const bool critical = icon == MessageIcon::Critical;
     QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, ApplicationTitle,
                     text, QMessageBox::Ok, parent);
+    // An address or a file name in the message can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     nameIcon(box, critical ? QCoreApplication::translate("Message", "Error")
                            : QCoreApplication::translate("Message", "Information"));
     box.exec();

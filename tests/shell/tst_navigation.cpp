@@ -246,6 +246,7 @@ void TestNavigation::everyLinkOpensItsPage_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("browserStarts");
 
     const QString home = u"https://www.zodiquill.example"_s;
     const QString help = u"https://www.zodiquill.example/zodiquill/zodiquill-help.html"_s;
@@ -267,7 +268,17 @@ void TestNavigation::everyLinkOpensItsPage_data()
         {"about", "homePageLink", home},      {"about", "brandingDetailsLink", full},
     };
     for (const auto &l : links)
-        QTest::addRow("%s %s", l.screen, l.control) << l.screen << l.control << l.address;
+        QTest::addRow("%s %s", l.screen, l.control) << l.screen << l.control << l.address << true;
+    // Where no browser starts, the click is not lost: a message names the page.
+    QTest::newRow("main forumLink, no browser") << "main"
+                                                << "forumLink" << home << false;
+    QTest::newRow("result onlineHelpAction, no browser") << "result"
+                                                         << "onlineHelpAction" << help << false;
+    QTest::newRow("report forumLink, no browser") << "report"
+                                                  << "forumLink" << home << false;
+    QTest::newRow("about brandingDetailsLink, no browser")
+        << "about"
+        << "brandingDetailsLink" << full << false;
 }
 
 void TestNavigation::everyLinkOpensItsPage()
@@ -275,7 +286,9 @@ void TestNavigation::everyLinkOpensItsPage()
     QFETCH(QString, screen);
     QFETCH(QString, control);
     QFETCH(QString, address);
+    QFETCH(bool, browserStarts);
 
+    services.browserStarts = browserStarts;
     Navigator navigator(reading, services);
     QWidget *window = navigator.showMain();
     if (screen != u"main"_s) {
@@ -296,6 +309,13 @@ void TestNavigation::everyLinkOpensItsPage()
     }
     QCOMPARE(services.openedUrls.size(), 1);
     QCOMPARE(services.openedUrls.front().toString(), address);
+    if (browserStarts) {
+        QVERIFY(services.messages.isEmpty());
+    } else {
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages.front().text.endsWith(u'\n' + address),
+                 qPrintable(services.messages.front().text));
+    }
     QCOMPARE(services.quitCount, 0);
 }
 

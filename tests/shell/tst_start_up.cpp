@@ -40,6 +40,7 @@ private slots:
     void cleanup();
     void reminder_data();
     void reminder();
+    void yesWithoutABrowserNamesTheDownloadPage();
     void unreadableStoreEndsReminderSilently();
     void drawMapsToOneToSeven_data();
     void drawMapsToOneToSeven();
@@ -120,6 +121,20 @@ void TestStartUp::reminder()
                  u"https://www.zodiquill.example/zodiquill/download-zodiquill.html"_s);
     }
     QVERIFY(services.messages.isEmpty());
+}
+
+void TestStartUp::yesWithoutABrowserNamesTheDownloadPage()
+{
+    FakePlatformServices services;
+    services.todayDate = Today;
+    services.browserStarts = false;
+    services.yesNoAnswers.push_back(true);
+    services.settings.insert(updateReminderKey(), encodeText(shortDateText(Today.addDays(-30))));
+    remindOfUpdates(services, services, services);
+    QCOMPARE(services.openedUrls.size(), 1);
+    QCOMPARE(services.messages.size(), 1);
+    QVERIFY(services.messages.front().text.endsWith(
+        u"\nhttps://www.zodiquill.example/zodiquill/download-zodiquill.html"_s));
 }
 
 void TestStartUp::unreadableStoreEndsReminderSilently()
