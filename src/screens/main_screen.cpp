@@ -4,6 +4,7 @@
 #include "content/make_reading.h"
 #include "no_control_characters.h"
 #include "records/open_saved_record.h"
+#include "records/record_file_check.h"
 #include "services/dialogs.h"
 #include "ui_main_screen.h"
 #include "window_conventions.h"
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -177,6 +179,20 @@ void MainScreen::showRecord(const OpenedRecord &opened)
     proceed();
 }
 
+void MainScreen::openGivenRecord(const QString &path)
+{
+    if (recordKind(path)) {
+        const QString why = whyRecordUnreadable(path);
+        if (!why.isEmpty()) {
+            dialogs.showMessage(this, MessageIcon::Critical,
+                                tr("The record %1 could not be read: %2.")
+                                    .arg(QDir::toNativeSeparators(path), why));
+            return;
+        }
+    }
+    openRecord(path);
+}
+
 namespace {
 
 // The one local file a drag carries, or an empty text.
@@ -207,7 +223,7 @@ void MainScreen::dropEvent(QDropEvent *event)
     // Opened once the drag has finished, so a message box or the hand-over to
     // the result screen never runs inside the drag source's event handling.
     QMetaObject::invokeMethod(
-        this, [this, path] { openRecord(path); }, Qt::QueuedConnection);
+        this, [this, path] { openGivenRecord(path); }, Qt::QueuedConnection);
 }
 
 void MainScreen::closeEvent(QCloseEvent *event)

@@ -108,7 +108,7 @@ void Navigator::openWaitingRecords()
         MainScreen *screen = showMain();
         screen->raise();
         screen->activateWindow();
-        screen->openRecord(path);
+        screen->openGivenRecord(path);
     }
 }
 

@@ -96,7 +96,7 @@ bool startUp(Navigator &navigator, const PlatformServices &services, const QStri
     putRandomPromotionInFront(*main, services.random);
     if (!recordPath.isEmpty()) {
         qCInfo(lcShell) << "opening record" << recordPath;
-        main->showRecord(openSavedRecord(recordPath));
+        main->openGivenRecord(recordPath);
     }
     return true;
 }

@@ -278,8 +278,11 @@ void TestStartUp::recordGivenAtStartOpens_data()
     QTest::newRow(".str") << u"ann.str"_s << QStringList{} << u"starReadingScreen"_s << u"Ann"_s;
     QTest::newRow("capital letters")
         << u"ann.CHI"_s << QStringList{u"Please Check The File."_s} << u"mainScreen"_s << u""_s;
-    QTest::newRow("missing file") << u"gone.chi"_s << QStringList{u"Please Enter Your Name"_s}
-                                  << u"mainScreen"_s << u""_s;
+    QTest::newRow("missing file")
+        << u"gone.chi"_s
+        << QStringList{u"The record %1/gone.chi could not be read: there is no such file."_s.arg(
+               records.path())}
+        << u"mainScreen"_s << u""_s;
 }
 
 void TestStartUp::recordGivenAtStartOpens()
