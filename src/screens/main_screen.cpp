@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -62,8 +63,6 @@ MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *paren
 
     connect(ui->proceedButton, &QPushButton::clicked, this, &MainScreen::proceed);
     connect(ui->openButton, &QPushButton::clicked, this, qOverload<>(&MainScreen::openRecord));
-    // Proceed is drawn as the default button, so Enter in the name presses it.
-    connect(ui->nameEdit, &QLineEdit::returnPressed, ui->proceedButton, &QPushButton::click);
     letEnterPress({ui->openButton});
     connect(ui->forumLink, &LinkLabel::clicked, this,
             [this] { emit pageRequested(Page::HomePage); });
@@ -224,6 +223,18 @@ void MainScreen::dropEvent(QDropEvent *event)
     // the result screen never runs inside the drag source's event handling.
     QMetaObject::invokeMethod(
         this, [this, path] { openGivenRecord(path); }, Qt::QueuedConnection);
+}
+
+void MainScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Proceed is drawn as the default button: an Enter that no control takes
+    // (in the name, on a list, on an option) presses it, as in a dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        ui->proceedButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainScreen::closeEvent(QCloseEvent *event)

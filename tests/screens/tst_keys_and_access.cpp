@@ -518,6 +518,11 @@ void TestKeysAndAccess::enterAndSpaceDoTheExpected_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("tabs"); // Tab presses before the key
     QTest::newRow("main Enter") << "main" << int(Qt::Key_Return) << "proceed" << 0;
+    // Proceed is drawn as the default button: Enter on a list or an option presses it.
+    QTest::newRow("main, month list, Enter") << "main" << int(Qt::Key_Return) << "proceed" << 1;
+    QTest::newRow("main, year list, keypad Enter")
+        << "main" << int(Qt::Key_Enter) << "proceed" << 3;
+    QTest::newRow("main, option, Enter") << "main" << int(Qt::Key_Return) << "proceed" << 4;
     QTest::newRow("chinese Space") << "chinese" << int(Qt::Key_Space) << "print" << 0;
     QTest::newRow("chinese Enter") << "chinese" << int(Qt::Key_Return) << "print" << 0;
     QTest::newRow("star Space") << "star" << int(Qt::Key_Space) << "print" << 0;
@@ -554,7 +559,7 @@ void TestKeysAndAccess::enterAndSpaceDoTheExpected()
     // Only a link that has the focus, and shows it, opens a page.
     QCOMPARE(pages.size(), expected == u"page"_s ? 1 : 0);
     QVERIFY(windows.services.openedUrls.isEmpty());
-    if (expected == u"proceed"_s)
+    if (expected == u"proceed"_s) // once, whichever control has the focus
         QCOMPARE(windows.services.messageTexts(), QStringList{u"Please Enter Your Name"_s});
     else if (expected == u"print"_s)
         QCOMPARE(print->size(), 1);
