@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -42,10 +43,13 @@ bool QtDialogs::askYesNo(QWidget *parent, const QString &text)
 
 namespace {
 
+// Starts in `folder` when it is set, and sets it to the chosen file's folder.
 QString runFileDialog(QWidget *parent, const FileDialogRequest &request,
-                      QFileDialog::AcceptMode mode)
+                      QFileDialog::AcceptMode mode, QString &folder)
 {
     QFileDialog dialog(parent, request.title);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -55,19 +59,22 @@ QString runFileDialog(QWidget *parent, const FileDialogRequest &request,
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (!chosen.isEmpty())
+        folder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 } // namespace
 
 QString QtDialogs::chooseFileToOpen(QWidget *parent, const FileDialogRequest &request)
 {
-    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen, recordFolder);
 }
 
 QString QtDialogs::chooseFileToSave(QWidget *parent, const FileDialogRequest &request)
 {
-    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+    return runFileDialog(parent, request, QFileDialog::AcceptSave, recordFolder);
 }
 
 } // namespace zodiquill
