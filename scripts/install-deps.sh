@@ -24,6 +24,9 @@ packages=(
     cups-daemon cups-client poppler-utils
     clang libclang-rt-14-dev util-linux
     clang-format
+    # The screen reader test reads the program over a real AT-SPI bus, on a
+    # D-Bus session of its own.
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

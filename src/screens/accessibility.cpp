@@ -5,6 +5,9 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace zodiquill {
@@ -57,19 +60,22 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-// Qt's own interface for a combo box, except that its name is its name.
+// Qt's own interface for a combo box, except that its name is the item it
+// holds even where a label is its buddy: over AT-SPI the name is the only
+// place a screen reader finds that item. The label stays its LABELLED_BY.
 class ComboBoxAccessible final : public QAccessibleWidget {
 public:
     explicit ComboBoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text kind) const override
     {
+        const QString current =
+            box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
         if (kind == QAccessible::Value)
-            return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = box()->currentText();
-        return text;
+            return current;
+        if (kind == QAccessible::Name && box()->accessibleName().isEmpty())
+            return current;
+        return QAccessibleWidget::text(kind);
     }
 
     int childCount() const override { return box()->isEditable() ? 2 : 1; }
@@ -163,10 +169,37 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new ComboBoxAccessible(static_cast<QComboBox *>(widget));
     if (widget->property(HidesHiddenChildrenProperty).toBool())
         return new FrameAccessible(widget);
+    // A window made of a plain widget is a frame like the program's other
+    // windows, not a filler.
+    if (className == QLatin1StringView("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    // A line drawn to part a window is a separator, not an unnamed frame.
+    if (className == QLatin1StringView("QFrame")) {
+        const QFrame::Shape shape = static_cast<QFrame *>(widget)->frameShape();
+        if (shape == QFrame::HLine || shape == QFrame::VLine)
+            return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
     return nullptr;
 }
 
 } // namespace
+
+void sayWhatListIsFor(QComboBox &list, const QString &purpose)
+{
+    auto *label = new QLabel(purpose, list.parentWidget());
+    label->setObjectName(list.objectName() + QStringLiteral("Purpose"));
+    label->setBuddy(&list);
+    label->hide();
+
+    // The popup's selection follows the item too, for readers that look there.
+    const auto selectCurrent = [&list] {
+        if (QItemSelectionModel *selection = list.view()->selectionModel())
+            selection->select(list.model()->index(list.currentIndex(), list.modelColumn()),
+                              QItemSelectionModel::ClearAndSelect);
+    };
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, selectCurrent);
+    selectCurrent();
+}
 
 void installAccessibleInterfaces()
 {

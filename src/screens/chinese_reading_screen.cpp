@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QLocale>
+#include <QToolButton>
 
 namespace zodiquill {
 
@@ -35,6 +36,13 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
     // The days take the focus for the calendar; they are the date of birth.
     if (auto *days = ui->birthCalendar->findChild<QAbstractItemView *>())
         days->setAccessibleName(ui->birthDateCaption->text());
+    // Drawn as arrows only; a screen reader needs their words.
+    if (auto *previous =
+            ui->birthCalendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(tr("Previous month"));
+    if (auto *next =
+            ui->birthCalendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(tr("Next month"));
 
     const BirthDetails &birth = reading.birthDetails;
     const ChineseReading &chinese = reading.chineseReading;

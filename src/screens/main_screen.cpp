@@ -5,6 +5,7 @@
 #include "no_control_characters.h"
 #include "records/open_saved_record.h"
 #include "records/path_bytes.h"
+#include "records/record_file_check.h"
 #include "services/dialogs.h"
 #include "ui_main_screen.h"
 #include "window_conventions.h"
@@ -13,8 +14,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -55,11 +58,12 @@ MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *paren
     ui->dayList->setCurrentIndex(0);
     ui->monthList->setCurrentIndex(0);
     ui->yearList->setCurrentIndex(OpeningYear - FirstBirthYear);
+    sayWhatListIsFor(*ui->monthList, tr("Month of birth"));
+    sayWhatListIsFor(*ui->dayList, tr("Day of birth"));
+    sayWhatListIsFor(*ui->yearList, tr("Year of birth"));
 
     connect(ui->proceedButton, &QPushButton::clicked, this, &MainScreen::proceed);
     connect(ui->openButton, &QPushButton::clicked, this, qOverload<>(&MainScreen::openRecord));
-    // Proceed is drawn as the default button, so Enter in the name presses it.
-    connect(ui->nameEdit, &QLineEdit::returnPressed, ui->proceedButton, &QPushButton::click);
     letEnterPress({ui->openButton});
     connect(ui->forumLink, &LinkLabel::clicked, this,
             [this] { emit pageRequested(Page::HomePage); });
@@ -175,6 +179,20 @@ void MainScreen::showRecord(const OpenedRecord &opened)
     proceed();
 }
 
+void MainScreen::openGivenRecord(const QString &path)
+{
+    if (recordKind(path)) {
+        const QString why = whyRecordUnreadable(path);
+        if (!why.isEmpty()) {
+            dialogs.showMessage(this, MessageIcon::Critical,
+                                tr("The record %1 could not be read: %2.")
+                                    .arg(QDir::toNativeSeparators(displayedPath(path)), why));
+            return;
+        }
+    }
+    openRecord(path);
+}
+
 namespace {
 
 // The one local file a drag carries, or an empty text.
@@ -211,7 +229,19 @@ void MainScreen::dropEvent(QDropEvent *event)
     // Opened once the drag has finished, so a message box or the hand-over to
     // the result screen never runs inside the drag source's event handling.
     QMetaObject::invokeMethod(
-        this, [this, path] { openRecord(path); }, Qt::QueuedConnection);
+        this, [this, path] { openGivenRecord(path); }, Qt::QueuedConnection);
+}
+
+void MainScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Proceed is drawn as the default button: an Enter that no control takes
+    // (in the name, on a list, on an option) presses it, as in a dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        ui->proceedButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainScreen::closeEvent(QCloseEvent *event)

@@ -44,6 +44,10 @@ public:
     // then Proceed runs; one that did not is refused with its reason. A text
     // that is not one of its list's entries leaves that list as it was.
     void showRecord(const OpenedRecord &opened);
+    // The same for a record given from outside the open dialog (the command
+    // line, a drop, a later start), except that a file that cannot be read
+    // says so and why, rather than opening as an empty record.
+    void openGivenRecord(const QString &path);
 
 signals:
     void proceedAccepted(zodiquill::ReadingKind kind);
@@ -54,6 +58,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The details as the screen shows them, or none once the user has been

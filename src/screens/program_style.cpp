@@ -1,7 +1,10 @@
 #include "program_style.h"
 
+#include "focus_ring.h"
 #include "png_image.h"
+#include "readable_colours.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
@@ -25,11 +28,36 @@ ProgramStyle::ProgramStyle() = default;
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
+    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView *>(widget)) {
+        drawItemFocus(option, painter);
+        return;
+    }
     if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1StringView("fusion")) {
         drawFusionGroupBoxFrame(option, painter, widget);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ProgramStyle::drawItemFocus(const QStyleOption *option, QPainter *painter) const
+{
+    // Two pixels wide, in a colour that stands out from the item under it
+    // (the calendar's chosen day is drawn in the highlight colour).
+    QColor under = option->palette.color(QPalette::Base);
+    if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
+        if (focus->backgroundColor.isValid())
+            under = focus->backgroundColor;
+    }
+    QColor mark = option->palette.color(QPalette::Highlight);
+    if (contrastRatio(mark, under) < LeastFocusContrast)
+        mark = contrastRatio(Qt::white, under) > contrastRatio(Qt::black, under)
+                   ? QColor(Qt::white)
+                   : QColor(Qt::black);
+    painter->save();
+    painter->setPen(QPen(mark, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }
 
 void ProgramStyle::drawFusionGroupBoxFrame(const QStyleOption *option, QPainter *painter,

@@ -7,8 +7,9 @@
 
 namespace zodiquill {
 
-// The platform's style with two savings, neither of which changes what is
-// drawn:
+// The platform's style with a clearer focus mark on the current item of a
+// list or table (the calendar's day), and with two savings, neither of which
+// changes what is drawn:
 // - Under Fusion, group box frames come from Fusion's own frame picture read
 //   as PNG only, so the first frame no longer loads every image plugin.
 // - Standard icons asked for without a style option are made once per
@@ -26,6 +27,7 @@ public:
                        const QWidget *widget = nullptr) const override;
 
 private:
+    void drawItemFocus(const QStyleOption *option, QPainter *painter) const;
     void drawFusionGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const;
 

@@ -1,5 +1,6 @@
 #include "window_conventions.h"
 
+#include "focus_ring.h"
 #include "link_label.h"
 #include "page.h"
 #include "png_image.h"
@@ -41,8 +42,6 @@ void fillSiteName(QWidget &window)
     }
 }
 
-namespace {
-
 // The drawn sizes rather than the SVG: no SVG renderer, icon engine plugin or
 // QtSvg at start-up, and the platform gets ready pixels. Read as PNG only, so
 // no image plugin is loaded for them. Made once and shared by every window.
@@ -58,8 +57,6 @@ const QIcon &programIcon()
     return icon;
 }
 
-} // namespace
-
 void applyWindowConventions(QWidget &window)
 {
     fillSiteName(window);
@@ -70,6 +67,7 @@ void applyWindowConventions(QWidget &window)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.adjustSize();
     window.setFixedSize(window.sizeHint());
+    showFocusRing(window);
 }
 
 void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help)

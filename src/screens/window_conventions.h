@@ -9,6 +9,7 @@
 class QLabel;
 
 class QAction;
+class QIcon;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -19,9 +20,12 @@ inline const QString ApplicationTitle = QStringLiteral("Zodiquill");
 inline const QString WindowCaption =
     ApplicationTitle + QStringLiteral(" v") + QLatin1StringView(Version);
 
-// Every working window: the caption, the program's icon, and a fixed size without minimise and
-// maximise buttons. Call it once the window's contents are in place, since it fixes the size they
-// need.
+// The program's icon, which every window and message box carries.
+const QIcon &programIcon();
+
+// Every working window: the caption, the program's icon, a fixed size without minimise and
+// maximise buttons, and a ring that shows which control has the keyboard focus. Call it once the
+// window's contents are in place, since it fixes the size they need.
 void applyWindowConventions(QWidget &window);
 
 // Writes the maker's site name where a design says "{site}".

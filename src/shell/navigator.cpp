@@ -8,6 +8,7 @@
 #include "screens/star_reading_screen.h"
 #include "shell_log.h"
 #include "web_links.h"
+#include "window_placement.h"
 
 #include <QApplication>
 
@@ -24,8 +25,9 @@ MainScreen *Navigator::showMain()
     screen->setAttribute(Qt::WA_DeleteOnClose);
     connect(screen, &MainScreen::proceedAccepted, this,
             [this](ReadingKind kind) { showResult(kind); });
-    connect(screen, &MainScreen::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(screen, &MainScreen::pageRequested, this, [this, screen](Page page) {
+        openPage(services.browser, services.dialogs, page, screen);
+    });
     connect(screen, &MainScreen::closed, this, [this, screen] { screenClosed(screen); });
     handOver(screen);
     return screen;
@@ -50,8 +52,9 @@ void Navigator::connectResultScreen(ResultScreen *screen, ReadingKind kind)
     connect(screen, &ResultScreen::printRequested, this,
             [this, screen, kind] { showReport(kind, screen); });
     connect(screen, &ResultScreen::aboutRequested, this, [this, screen] { showAbout(screen); });
-    connect(screen, &ResultScreen::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(screen, &ResultScreen::pageRequested, this, [this, screen](Page page) {
+        openPage(services.browser, services.dialogs, page, screen);
+    });
     connect(screen, &ResultScreen::closed, this, [this, screen] { screenClosed(screen); });
 }
 
@@ -59,8 +62,9 @@ ReportWindow *Navigator::showReport(ReadingKind kind, QWidget *over)
 {
     auto *report = new ReportWindow(kind, reading, services.dialogs, services.printing, over);
     report->setAttribute(Qt::WA_DeleteOnClose);
-    connect(report, &ReportWindow::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(report, &ReportWindow::pageRequested, this, [this, report](Page page) {
+        openPage(services.browser, services.dialogs, page, report);
+    });
     report->show();
     return report;
 }
@@ -69,8 +73,9 @@ AboutWindow *Navigator::showAbout(QWidget *over)
 {
     auto *about = new AboutWindow(over);
     about->setAttribute(Qt::WA_DeleteOnClose);
-    connect(about, &AboutWindow::pageRequested, this,
-            [this](Page page) { openPage(services.browser, page); });
+    connect(about, &AboutWindow::pageRequested, this, [this, about](Page page) {
+        openPage(services.browser, services.dialogs, page, about);
+    });
     about->show();
     return about;
 }
@@ -79,18 +84,42 @@ void Navigator::openHandedRecord(const QString &path)
 {
     if (ending)
         return;
+    waitingRecords.append(path);
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        // A report, the about box or a message is waiting for the user.
-        qCInfo(lcShell) << "busy, not opening" << path;
+        // A report, the about box or a message is waiting for the user: it
+        // comes forward now, the reading once it closes.
+        qCInfo(lcShell) << "busy, opening" << path << "once" << modal->objectName() << "closes";
+        if (current)
+            current->raise();
         modal->raise();
         modal->activateWindow();
         return;
     }
-    qCInfo(lcShell) << "opening handed-over record" << path;
-    MainScreen *screen = showMain();
-    screen->raise();
-    screen->activateWindow();
-    screen->showRecord(openSavedRecord(path));
+    openWaitingRecords();
+}
+
+void Navigator::openWaitingRecords()
+{
+    // Each in turn, as if handed over one after the other; a message that
+    // one of them shows holds up the rest until it is answered.
+    while (!ending && !waitingRecords.isEmpty() && !QApplication::activeModalWidget()) {
+        const QString path = waitingRecords.takeFirst();
+        qCInfo(lcShell) << "opening handed-over record" << path;
+        MainScreen *screen = showMain();
+        screen->raise();
+        screen->activateWindow();
+        screen->openGivenRecord(path);
+    }
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    // The working screen takes input again: the modal window over it has
+    // closed. Opened from the event loop, once whatever closed it is done.
+    if (event->type() == QEvent::WindowUnblocked && watched == current && !waitingRecords.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { openWaitingRecords(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 void Navigator::handOver(QWidget *next)
@@ -98,9 +127,16 @@ void Navigator::handOver(QWidget *next)
     qCInfo(lcShell) << "showing" << next->objectName();
     QPointer<QWidget> previous = current;
     current = next;
+    next->installEventFilter(this);
+    if (previous)
+        takePlaceOf(*next, *previous);
     next->show();
     if (previous)
         previous->close();
+    // Handed over while the start-up question was open, before any screen.
+    if (!waitingRecords.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { openWaitingRecords(); }, Qt::QueuedConnection);
 }
 
 void Navigator::screenClosed(QWidget *screen)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 namespace zodiquill {
@@ -36,7 +37,8 @@ public:
 
     // A saved reading that a later start of the program handed over: a fresh
     // main screen comes to the front and opens it. While a modal window is
-    // open the path is dropped and that window comes to the front instead.
+    // open (a report, the about box, a message) that window comes to the
+    // front at once, and the reading waits until it closes.
     void openHandedRecord(const QString &path);
 
     // Closes every loaded screen and ends the program; nothing is asked or saved.
@@ -44,7 +46,11 @@ public:
 
     QWidget *currentScreen() const { return current; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void openWaitingRecords();
     void handOver(QWidget *next);
     void screenClosed(QWidget *screen);
     void connectResultScreen(ResultScreen *screen, ReadingKind kind);
@@ -52,6 +58,7 @@ private:
     CurrentReading &reading;
     PlatformServices services;
     QPointer<QWidget> current;
+    QStringList waitingRecords; // handed over while a modal window was open
     bool ending = false;
 };
 

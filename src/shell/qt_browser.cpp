@@ -5,9 +5,9 @@
 
 namespace zodiquill {
 
-void QtBrowser::openUrl(const QUrl &url)
+bool QtBrowser::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace zodiquill

@@ -7,7 +7,7 @@ namespace zodiquill {
 // The desktop's web browser.
 class QtBrowser : public Browser {
 public:
-    void openUrl(const QUrl &url) override;
+    bool openUrl(const QUrl &url) override;
 };
 
 } // namespace zodiquill

@@ -4,12 +4,14 @@
 #include "records/open_saved_record.h"
 #include "screens/main_screen.h"
 #include "screens/program_style.h"
+#include "screens/window_conventions.h"
 #include "services/platform_services.h"
 #include "shell_log.h"
 #include "update_reminder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
 
 #include <cmath>
 
@@ -72,6 +74,8 @@ private:
 bool startUp(Navigator &navigator, const PlatformServices &services, const QString &recordPath)
 {
     installProgramStyle();
+    // Message boxes without a window of the program's own carry its icon too.
+    QApplication::setWindowIcon(programIcon());
     if (!services.instance.acquireSingleInstanceLock()) {
         // A double-click on a saved reading while the program runs: the
         // running instance opens it, and this start ends quietly.
@@ -91,7 +95,7 @@ bool startUp(Navigator &navigator, const PlatformServices &services, const QStri
     putRandomPromotionInFront(*main, services.random);
     if (!recordPath.isEmpty()) {
         qCInfo(lcShell) << "opening record" << recordPath;
-        main->showRecord(openSavedRecord(recordPath));
+        main->openGivenRecord(recordPath);
     }
     return true;
 }

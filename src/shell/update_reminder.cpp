@@ -79,7 +79,7 @@ void remindOfUpdates(SettingsAndClock &settings, Dialogs &dialogs, Browser &brow
     if (!settings.writeSetting(updateReminderKey(), todayText))
         return;
     if (check)
-        openPage(browser, Page::DownloadPage);
+        openPage(browser, dialogs, Page::DownloadPage);
 }
 
 } // namespace zodiquill

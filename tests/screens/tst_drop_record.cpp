@@ -3,8 +3,10 @@
 #include "screens/main_screen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -25,6 +27,9 @@ class TestDropRecord : public QObject {
 private slots:
     void droppedFileOpensLikeOpen_data();
     void droppedFileOpensLikeOpen();
+    void givenRecordThatCannotBeReadSaysWhy_data();
+    void givenRecordThatCannotBeReadSaysWhy();
+    void openCommandKeepsItsOwnMessage();
 
 private:
     QTemporaryDir folder;
@@ -104,6 +109,94 @@ void TestDropRecord::droppedFileOpensLikeOpen()
     QCOMPARE(reading.birthDetails.name, u"Ann"_s);
     QCOMPARE(reading.birthDetails.dateOfBirth, QDate(1980, 3, 3));
     ::unlink(QByteArray(QFile::encodeName(folder.path()) + "/caf\xe9.str").constData());
+}
+
+void TestDropRecord::givenRecordThatCannotBeReadSaysWhy_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << u"gone.chi"_s << u"there is no such file"_s;
+    QTest::newRow("empty") << u"empty.chi"_s << u"it is empty"_s;
+    QTest::newRow("a folder") << u"folder.str"_s << u"it is a folder"_s;
+    QTest::newRow("not allowed") << u"locked.chi"_s << u"Permission denied"_s;
+}
+
+void TestDropRecord::givenRecordThatCannotBeReadSaysWhy()
+{
+    // From the command line, a drop or a later start: what went wrong, not
+    // "Please Enter Your Name" for an empty record.
+    QFETCH(QString, file);
+    QFETCH(QString, why);
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(file);
+    if (file.startsWith(u"empty"_s) || file.startsWith(u"locked"_s)) {
+        QFile made(path);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        if (file.startsWith(u"locked"_s))
+            QVERIFY(made.write("\x1f\r\n") > 0);
+    }
+    if (file.startsWith(u"folder"_s))
+        QVERIFY(QDir(folder.path()).mkdir(file));
+    if (file.startsWith(u"locked"_s)) {
+        QVERIFY(QFile::setPermissions(path, {}));
+        // Others may pass through the folder, not read the file.
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ExeGroup |
+                                                         QFile::ExeOther));
+    }
+
+    CurrentReading reading;
+    FakePlatformServices services;
+    MainScreen screen(reading, services);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QSignalSpy accepted(&screen, &MainScreen::proceedAccepted);
+    // Root reads any file: it reads this one as nobody.
+    const bool asNobody = file.startsWith(u"locked"_s) && geteuid() == 0;
+    if (asNobody)
+        QCOMPARE(seteuid(65534), 0);
+    screen.openGivenRecord(path);
+    if (asNobody)
+        QCOMPARE(seteuid(0), 0);
+
+    QCOMPARE(services.messageTexts(),
+             QStringList{u"The record %1 could not be read: %2."_s.arg(path, why)});
+    QCOMPARE(services.messages.front().icon, MessageIcon::Critical);
+    QCOMPARE(accepted.size(), 0);
+
+    // A drop says the same.
+    services.messages.clear();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = screen.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&screen, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (asNobody)
+        QCOMPARE(seteuid(65534), 0);
+    QApplication::sendEvent(&screen, &drop);
+    QCoreApplication::processEvents();
+    if (asNobody)
+        QCOMPARE(seteuid(0), 0);
+    QCOMPARE(services.messageTexts().size(), 1);
+    QVERIFY(services.messageTexts().front().endsWith(why + u'.'));
+}
+
+void TestDropRecord::openCommandKeepsItsOwnMessage()
+{
+    // A file chosen in the open dialog is read as it is: an empty one is a
+    // record without a name.
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"blank.chi"_s);
+    QFile made(path);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    CurrentReading reading;
+    FakePlatformServices services;
+    services.fileAnswers.push_back(path);
+    MainScreen screen(reading, services);
+    screen.openRecord();
+    QCOMPARE(services.messageTexts(), QStringList{u"Please Enter Your Name"_s});
 }
 
 QTEST_MAIN(TestDropRecord)

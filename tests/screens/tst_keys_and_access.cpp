@@ -6,6 +6,7 @@
 #include "content/make_reading.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
+#include "screens/focus_ring.h"
 #include "screens/link_label.h"
 #include "screens/main_screen.h"
 #include "screens/readable_colours.h"
@@ -19,6 +20,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +37,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <tuple>
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
@@ -145,6 +148,8 @@ private slots:
 
     void everyControlSaysWhatItIs_data();
     void everyControlSaysWhatItIs();
+    void everyWindowIsAWindow_data();
+    void everyWindowIsAWindow();
     void noFocusableControlIsLeftOut_data();
     void noFocusableControlIsLeftOut();
     void listsSpeakTheirNameAndValue();
@@ -157,6 +162,8 @@ private slots:
     void enterAndSpaceDoTheExpected();
     void menuCommandsHaveStandardKeys_data();
     void menuCommandsHaveStandardKeys();
+    void focusIsSeenOnEveryKindOfControl_data();
+    void focusIsSeenOnEveryKindOfControl();
     void focusedLinkShowsAFrameInEveryStyle_data();
     void focusedLinkShowsAFrameInEveryStyle();
     void linkWrapsLikeAParagraph();
@@ -207,9 +214,9 @@ void TestKeysAndAccess::everyControlSaysWhatItIs_data()
          u"www.zodiquill.example"_s,
          press},
         {"main", "nameEdit", R::EditableText, u"Name"_s, {}},
-        {"main", "monthList", R::ComboBox, u"Month of birth"_s, menu},
-        {"main", "dayList", R::ComboBox, u"Day of birth"_s, menu},
-        {"main", "yearList", R::ComboBox, u"Year of birth"_s, menu},
+        {"main", "monthList", R::ComboBox, u"January"_s, menu},
+        {"main", "dayList", R::ComboBox, u"1"_s, menu},
+        {"main", "yearList", R::ComboBox, u"1936"_s, menu},
         {"main", "maleButton", R::RadioButton, u"Male"_s, toggle},
         {"main", "femaleButton", R::RadioButton, u"Female"_s, toggle},
         {"main", "optionBox", R::Grouping, u"Option"_s, {}},
@@ -279,6 +286,10 @@ void TestKeysAndAccess::everyControlSaysWhatItIs_data()
         {"about", "homePageLink", R::Link, u"Click here to visit https://www.zodiquill.example"_s,
          press},
         {"about", "brandingDetailsLink", R::Link, u"Click here for more details."_s, press},
+        {"about", "topRule", R::Separator, u""_s, {}},
+        {"about", "bottomRule", R::Separator, u""_s, {}},
+        {"chinese", "qt_calendar_prevmonth", R::Button, u"Previous month"_s, {}},
+        {"chinese", "qt_calendar_nextmonth", R::Button, u"Next month"_s, {}},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s %s", row.window, row.control)
@@ -313,6 +324,28 @@ void TestKeysAndAccess::everyControlSaysWhatItIs()
     QVERIFY(accessibleTree(shown.get()).contains(widget));
 }
 
+void TestKeysAndAccess::everyWindowIsAWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("main") << u"main"_s << QAccessible::Window;
+    QTest::newRow("chinese") << u"chinese"_s << QAccessible::Window;
+    QTest::newRow("star report") << u"star report"_s << QAccessible::Dialog;
+    QTest::newRow("about") << u"about"_s << QAccessible::Dialog;
+}
+
+void TestKeysAndAccess::everyWindowIsAWindow()
+{
+    // A plain widget made a window would otherwise be a filler.
+    QFETCH(QString, window);
+    QFETCH(QAccessible::Role, role);
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(shown.get());
+    QCOMPARE(speaks->role(), role);
+    QCOMPARE(speaks->text(QAccessible::Name), u"Zodiquill v1.95"_s);
+}
+
 void TestKeysAndAccess::noFocusableControlIsLeftOut_data()
 {
     QTest::addColumn<QString>("window");
@@ -339,16 +372,30 @@ void TestKeysAndAccess::noFocusableControlIsLeftOut()
 
 void TestKeysAndAccess::listsSpeakTheirNameAndValue()
 {
+    // Over AT-SPI only the name of a combo box reaches a screen reader: it
+    // is the chosen item, and the purpose is the list's label.
     Windows windows;
     std::unique_ptr<QWidget> shown(windows.open(u"main"_s));
-    auto *years = child<QComboBox>(shown.get(), u"yearList"_s);
-    years->setCurrentText(u"1980"_s);
-    QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(years);
-    QCOMPARE(speaks->text(QAccessible::Name), u"Year of birth"_s);
-    QCOMPARE(speaks->text(QAccessible::Value), u"1980"_s);
-    QCOMPARE(speaks->childCount(), 1);
-    QCOMPARE(speaks->child(0)->object(), years->view());
-    QCOMPARE(speaks->indexOfChild(speaks->child(0)), 0);
+    for (const auto &[list, purpose, item] :
+         {std::tuple{"monthList", u"Month of birth"_s, u"March"_s},
+          std::tuple{"dayList", u"Day of birth"_s, u"5"_s},
+          std::tuple{"yearList", u"Year of birth"_s, u"1980"_s}}) {
+        auto *box = child<QComboBox>(shown.get(), QString::fromLatin1(list));
+        box->setCurrentText(item);
+        QAccessibleInterface *speaks = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(speaks->text(QAccessible::Name), item);
+        QCOMPARE(speaks->text(QAccessible::Value), item);
+        const auto labels = speaks->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), purpose);
+        // The label is not drawn, and the popup's selection is the chosen item.
+        QVERIFY(!qobject_cast<QWidget *>(labels.first().first->object())->isVisibleTo(shown.get()));
+        QCOMPARE(box->view()->selectionModel()->selectedRows(),
+                 QModelIndexList{box->model()->index(box->currentIndex(), 0)});
+        QCOMPARE(speaks->childCount(), 1);
+        QCOMPARE(speaks->child(0)->object(), box->view());
+        QCOMPARE(speaks->indexOfChild(speaks->child(0)), 0);
+    }
 }
 
 void TestKeysAndAccess::linkPressActionDoesWhatAClickDoes()
@@ -471,6 +518,11 @@ void TestKeysAndAccess::enterAndSpaceDoTheExpected_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("tabs"); // Tab presses before the key
     QTest::newRow("main Enter") << "main" << int(Qt::Key_Return) << "proceed" << 0;
+    // Proceed is drawn as the default button: Enter on a list or an option presses it.
+    QTest::newRow("main, month list, Enter") << "main" << int(Qt::Key_Return) << "proceed" << 1;
+    QTest::newRow("main, year list, keypad Enter")
+        << "main" << int(Qt::Key_Enter) << "proceed" << 3;
+    QTest::newRow("main, option, Enter") << "main" << int(Qt::Key_Return) << "proceed" << 4;
     QTest::newRow("chinese Space") << "chinese" << int(Qt::Key_Space) << "print" << 0;
     QTest::newRow("chinese Enter") << "chinese" << int(Qt::Key_Return) << "print" << 0;
     QTest::newRow("star Space") << "star" << int(Qt::Key_Space) << "print" << 0;
@@ -507,7 +559,7 @@ void TestKeysAndAccess::enterAndSpaceDoTheExpected()
     // Only a link that has the focus, and shows it, opens a page.
     QCOMPARE(pages.size(), expected == u"page"_s ? 1 : 0);
     QVERIFY(windows.services.openedUrls.isEmpty());
-    if (expected == u"proceed"_s)
+    if (expected == u"proceed"_s) // once, whichever control has the focus
         QCOMPARE(windows.services.messageTexts(), QStringList{u"Please Enter Your Name"_s});
     else if (expected == u"print"_s)
         QCOMPARE(print->size(), 1);
@@ -566,6 +618,90 @@ void TestKeysAndAccess::menuCommandsHaveStandardKeys()
     if (command == QKeySequence::HelpContents)
         QCOMPARE(pages.at(0).at(0).value<Page>(), Page::OnlineHelp);
     delete shown.data();
+}
+
+void TestKeysAndAccess::focusIsSeenOnEveryKindOfControl_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("other"); // has the focus before
+    QTest::addColumn<bool>("dark");
+    const struct {
+        const char *window, *control, *other;
+    } rows[] = {
+        {"main", "proceedButton", "nameEdit"},
+        {"main", "monthList", "nameEdit"},
+        {"main", "chineseButton", "nameEdit"},
+        {"chinese", "positiveTraitsBox", "printButton"},
+        {"chinese", "elementTextBox", "printButton"},
+        {"chinese", "qt_calendar_calendarview", "printButton"},
+        {"star", "elementBox", "printButton"},
+        {"star report", "reportView", "saveButton"},
+        {"star report", "saveButton", "reportView"},
+        {"about", "okButton", "homePageLink"},
+    };
+    for (const auto &row : rows) {
+        for (bool dark : {false, true}) {
+            QTest::addRow("%s %s %s", row.window, row.control, dark ? "dark" : "light")
+                << QString::fromLatin1(row.window) << QString::fromLatin1(row.control)
+                << QString::fromLatin1(row.other) << dark;
+        }
+    }
+}
+
+void TestKeysAndAccess::focusIsSeenOnEveryKindOfControl()
+{
+    // Tabbing from one control to the next changes what is drawn around
+    // both, in a colour that stands out; the default button's own frame
+    // does not count, so an unfocused control has no ring.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, other);
+    QFETCH(bool, dark);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(dark ? darkPalette() : fusion->standardPalette());
+
+    Windows windows;
+    std::unique_ptr<QWidget> shown(windows.open(window));
+    QVERIFY(showActive(shown.get()));
+    QWidget *target = child(shown.get(), control);
+    QWidget *before = child(shown.get(), other);
+    const QColor ring = focusRingColour(shown->palette());
+    QVERIFY(contrastRatio(ring, shown->palette().color(QPalette::Window)) >= LeastFocusContrast);
+
+    // The band of three pixels just outside a control, in window pixels.
+    const auto band = [&](QWidget *w) {
+        const QRect inside(w->mapTo(shown.get(), QPoint(0, 0)), w->size());
+        return QRegion(inside.adjusted(-3, -3, 3, 3)) - QRegion(inside);
+    };
+    // Pixels of the region drawn in the ring's colour in one picture and not in the other.
+    const auto ringOnlyIn = [&](const QImage &with, const QImage &without, const QRegion &region) {
+        int count = 0;
+        for (const QRect &r : region) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    count += with.rect().contains(x, y) && with.pixel(x, y) == ring.rgb() &&
+                             without.pixel(x, y) != ring.rgb();
+                }
+            }
+        }
+        return count;
+    };
+
+    before->setFocus(Qt::TabFocusReason);
+    QVERIFY(before->hasFocus());
+    const QImage unfocused = shown->grab().toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage focused = shown->grab().toImage();
+
+    // The ring goes round most of the control's outline, and leaves the other.
+    const int perimeter = 2 * (target->width() + target->height());
+    const int gained = ringOnlyIn(focused, unfocused, band(target));
+    QVERIFY2(gained > perimeter / 2, qPrintable(QString::number(gained)));
+    QCOMPARE(ringOnlyIn(unfocused, focused, band(target)), 0);
+    QVERIFY(ringOnlyIn(unfocused, focused, band(before)) > 0);
+    QCOMPARE(ringOnlyIn(focused, unfocused, band(before)), 0);
 }
 
 void TestKeysAndAccess::focusedLinkShowsAFrameInEveryStyle_data()

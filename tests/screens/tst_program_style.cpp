@@ -1,12 +1,17 @@
 #include "../support/fake_platform_services.h"
+#include "screens/focus_ring.h"
 #include "screens/main_screen.h"
 #include "screens/program_style.h"
+#include "screens/readable_colours.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -155,6 +160,39 @@ private slots:
         QVERIFY(plain.cacheKey() != first.cacheKey());
         for (int size : {16, 32})
             QCOMPARE(first.pixmap(size).toImage(), plain.pixmap(size).toImage());
+    }
+
+    void focusedDayStandsOut_data()
+    {
+        QTest::addColumn<QColor>("under"); // what the day is drawn on
+        QTest::newRow("chosen day") << QApplication::palette().color(QPalette::Highlight);
+        QTest::newRow("plain day") << QApplication::palette().color(QPalette::Base);
+        QTest::newRow("dark day") << QColor(42, 42, 42);
+    }
+
+    void focusedDayStandsOut()
+    {
+        // The current item of a table (the calendar's days) has the focus
+        // marked by a frame two pixels wide that reads on its background.
+        QFETCH(QColor, under);
+        QTableView table;
+        QImage day(40, 24, QImage::Format_RGB32);
+        day.fill(under);
+        QStyleOptionFocusRect option;
+        option.initFrom(&table);
+        option.rect = day.rect();
+        option.backgroundColor = under;
+        option.state |= QStyle::State_HasFocus;
+        QPainter painter(&day);
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &table);
+        painter.end();
+        for (const QPoint at : {QPoint(0, 10), QPoint(1, 10), QPoint(20, 0), QPoint(20, 1),
+                                QPoint(39, 10), QPoint(20, 23)}) {
+            const QColor mark = day.pixelColor(at);
+            QVERIFY2(contrastRatio(mark, under) >= LeastFocusContrast,
+                     qPrintable(mark.name() + u" on "_qs + under.name()));
+        }
+        QCOMPARE(day.pixelColor(20, 12), under); // the day itself is left to the delegate
     }
 
     void calendarsShareTheirArrows()

@@ -5,6 +5,7 @@
 #include "screens/report_window.h"
 #include "screens/result_screen.h"
 #include "shell/navigator.h"
+#include "shell/window_placement.h"
 #include "zodiquill_version.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace zodiquill;
@@ -46,6 +48,9 @@ private slots:
     void printAndAboutOpenModallyAndReturn();
     void aboutBoxClosesEveryWay_data();
     void aboutBoxClosesEveryWay();
+    void placeKeptOnScreen_data();
+    void placeKeptOnScreen();
+    void nextScreenOpensWhereTheLastOneWas();
     void everyLinkOpensItsPage_data();
     void everyLinkOpensItsPage();
 
@@ -187,11 +192,61 @@ void TestNavigation::aboutBoxClosesEveryWay()
     QCOMPARE(services.quitCount, 0);
 }
 
+void TestNavigation::placeKeptOnScreen_data()
+{
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("placed");
+    // A screen whose free area starts below a 30-pixel panel.
+    QTest::newRow("fits") << QPoint(100, 80) << QSize(300, 200) << QPoint(100, 80);
+    QTest::newRow("past the right edge") << QPoint(900, 80) << QSize(300, 200) << QPoint(724, 80);
+    QTest::newRow("past the bottom") << QPoint(100, 700) << QSize(300, 200) << QPoint(100, 568);
+    QTest::newRow("above the panel") << QPoint(-20, 10) << QSize(300, 200) << QPoint(0, 30);
+    QTest::newRow("exactly in the corner")
+        << QPoint(724, 568) << QSize(300, 200) << QPoint(724, 568);
+    QTest::newRow("larger than the screen") << QPoint(50, 50) << QSize(1200, 900) << QPoint(0, 30);
+}
+
+void TestNavigation::placeKeptOnScreen()
+{
+    QFETCH(QPoint, topLeft);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, placed);
+    QCOMPARE(keptOnScreen(topLeft, size, QRect(0, 30, 1024, 738)), placed);
+}
+
+void TestNavigation::nextScreenOpensWhereTheLastOneWas()
+{
+    Navigator navigator(reading, services);
+    QWidget *main = navigator.showMain();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    main->move(37, 21);
+
+    proceed(main, "chineseButton");
+    QWidget *result = navigator.currentScreen();
+    QVERIFY(result != main);
+    QCOMPARE(result->frameGeometry().topLeft(), QPoint(37, 21));
+
+    // From near the far corner, the larger result screen is kept on the screen.
+    child<QAction>(result, "backAction")->trigger();
+    main = navigator.currentScreen();
+    QCOMPARE(main->frameGeometry().topLeft(), QPoint(37, 21));
+    const QRect available = main->screen()->availableGeometry();
+    const QPoint corner(available.right() - 40, available.bottom() - 40);
+    main->move(corner);
+    proceed(main, "starButton");
+    result = navigator.currentScreen();
+    QVERIFY(available.contains(result->frameGeometry()) ||
+            result->frameGeometry().topLeft() == available.topLeft());
+    QVERIFY(result->frameGeometry().topLeft() != corner);
+}
+
 void TestNavigation::everyLinkOpensItsPage_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("browserStarts");
 
     const QString home = u"https://www.zodiquill.example"_s;
     const QString help = u"https://www.zodiquill.example/zodiquill/zodiquill-help.html"_s;
@@ -213,7 +268,17 @@ void TestNavigation::everyLinkOpensItsPage_data()
         {"about", "homePageLink", home},      {"about", "brandingDetailsLink", full},
     };
     for (const auto &l : links)
-        QTest::addRow("%s %s", l.screen, l.control) << l.screen << l.control << l.address;
+        QTest::addRow("%s %s", l.screen, l.control) << l.screen << l.control << l.address << true;
+    // Where no browser starts, the click is not lost: a message names the page.
+    QTest::newRow("main forumLink, no browser") << "main"
+                                                << "forumLink" << home << false;
+    QTest::newRow("result onlineHelpAction, no browser") << "result"
+                                                         << "onlineHelpAction" << help << false;
+    QTest::newRow("report forumLink, no browser") << "report"
+                                                  << "forumLink" << home << false;
+    QTest::newRow("about brandingDetailsLink, no browser")
+        << "about"
+        << "brandingDetailsLink" << full << false;
 }
 
 void TestNavigation::everyLinkOpensItsPage()
@@ -221,7 +286,9 @@ void TestNavigation::everyLinkOpensItsPage()
     QFETCH(QString, screen);
     QFETCH(QString, control);
     QFETCH(QString, address);
+    QFETCH(bool, browserStarts);
 
+    services.browserStarts = browserStarts;
     Navigator navigator(reading, services);
     QWidget *window = navigator.showMain();
     if (screen != u"main"_s) {
@@ -242,6 +309,13 @@ void TestNavigation::everyLinkOpensItsPage()
     }
     QCOMPARE(services.openedUrls.size(), 1);
     QCOMPARE(services.openedUrls.front().toString(), address);
+    if (browserStarts) {
+        QVERIFY(services.messages.isEmpty());
+    } else {
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages.front().text.endsWith(u'\n' + address),
+                 qPrintable(services.messages.front().text));
+    }
     QCOMPARE(services.quitCount, 0);
 }
 

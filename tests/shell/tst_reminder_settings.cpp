@@ -54,7 +54,13 @@ public:
     void showMessage(QWidget *, MessageIcon, const QString &) override { QFAIL("no message"); }
     QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
-    void openUrl(const QUrl &) override { QFAIL("no page"); }
+    bool openUrl(const QUrl &) override
+    {
+        [] {
+            QFAIL("no page");
+        }();
+        return false;
+    }
 };
 
 QString settingsPath()

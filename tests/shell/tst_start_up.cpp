@@ -5,6 +5,7 @@
 #include "records/text_shift.h"
 #include "screens/about_window.h"
 #include "screens/main_screen.h"
+#include "screens/report_window.h"
 #include "shell/navigator.h"
 #include "shell/qt_platform_services.h"
 #include "shell/start_up.h"
@@ -39,6 +40,7 @@ private slots:
     void cleanup();
     void reminder_data();
     void reminder();
+    void yesWithoutABrowserNamesTheDownloadPage();
     void unreadableStoreEndsReminderSilently();
     void drawMapsToOneToSeven_data();
     void drawMapsToOneToSeven();
@@ -52,6 +54,7 @@ private slots:
     void secondStartWithARecordHandsItOver_data();
     void secondStartWithARecordHandsItOver();
     void handedRecordOpensInAFreshMainScreen();
+    void handedRecordWaitsForAnOpenModalWindow_data();
     void handedRecordWaitsForAnOpenModalWindow();
 
 private:
@@ -118,6 +121,20 @@ void TestStartUp::reminder()
                  u"https://www.zodiquill.example/zodiquill/download-zodiquill.html"_s);
     }
     QVERIFY(services.messages.isEmpty());
+}
+
+void TestStartUp::yesWithoutABrowserNamesTheDownloadPage()
+{
+    FakePlatformServices services;
+    services.todayDate = Today;
+    services.browserStarts = false;
+    services.yesNoAnswers.push_back(true);
+    services.settings.insert(updateReminderKey(), encodeText(shortDateText(Today.addDays(-30))));
+    remindOfUpdates(services, services, services);
+    QCOMPARE(services.openedUrls.size(), 1);
+    QCOMPARE(services.messages.size(), 1);
+    QVERIFY(services.messages.front().text.endsWith(
+        u"\nhttps://www.zodiquill.example/zodiquill/download-zodiquill.html"_s));
 }
 
 void TestStartUp::unreadableStoreEndsReminderSilently()
@@ -196,6 +213,8 @@ void TestStartUp::secondInstanceIsRefused()
     QVERIFY(!startUp(navigator, services));
     QCOMPARE(services.messageTexts(), QStringList{u"Application is already running"_s});
     QCOMPARE(services.messages.front().icon, MessageIcon::Information);
+    // The message box has no window of the program's to take the icon from.
+    QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(visibleWindows().isEmpty());
     QVERIFY(services.settings.isEmpty()); // the reminder did not run
     QVERIFY(services.questions.isEmpty());
@@ -259,8 +278,11 @@ void TestStartUp::recordGivenAtStartOpens_data()
     QTest::newRow(".str") << u"ann.str"_s << QStringList{} << u"starReadingScreen"_s << u"Ann"_s;
     QTest::newRow("capital letters")
         << u"ann.CHI"_s << QStringList{u"Please Check The File."_s} << u"mainScreen"_s << u""_s;
-    QTest::newRow("missing file") << u"gone.chi"_s << QStringList{u"Please Enter Your Name"_s}
-                                  << u"mainScreen"_s << u""_s;
+    QTest::newRow("missing file")
+        << u"gone.chi"_s
+        << QStringList{u"The record %1/gone.chi could not be read: there is no such file."_s.arg(
+               records.path())}
+        << u"mainScreen"_s << u""_s;
 }
 
 void TestStartUp::recordGivenAtStartOpens()
@@ -359,11 +381,23 @@ void TestStartUp::handedRecordOpensInAFreshMainScreen()
     QVERIFY(services.quitCount == 0);
 }
 
+void TestStartUp::handedRecordWaitsForAnOpenModalWindow_data()
+{
+    QTest::addColumn<QString>("modal");
+    QTest::newRow("about box") << u"about"_s;
+    QTest::newRow("report") << u"report"_s;
+}
+
 void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
 {
+    QFETCH(QString, modal);
     QVERIFY(records.isValid());
     const QString ann = records.filePath(u"ann.chi"_s);
     QVERIFY(writeSavedRecord(ann, {u"Ann"_s, u"Female"_s, u"3"_s, u"March"_s, u"1980"_s}).ok());
+    const QString bo = records.filePath(u"bo.str"_s);
+    QVERIFY(writeSavedRecord(bo, {u"Bo"_s, u"Male"_s, u"9"_s, u"July"_s, u"1975"_s}).ok());
+    const QString cy = records.filePath(u"cy.chi"_s);
+    QVERIFY(writeSavedRecord(cy, {u"Cy"_s, u"Male"_s, u"1"_s, u"May"_s, u"1990"_s}).ok());
 
     CurrentReading reading;
     FakePlatformServices services;
@@ -373,14 +407,27 @@ void TestStartUp::handedRecordWaitsForAnOpenModalWindow()
     QWidget *result = navigator.currentScreen();
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QTRY_VERIFY(services.handedRecordOpener);
-    AboutWindow *about = navigator.showAbout(result);
-    QVERIFY(QApplication::activeModalWidget() == about);
+    QPointer<QWidget> over =
+        modal == u"about"_s
+            ? static_cast<QWidget *>(navigator.showAbout(result))
+            : static_cast<QWidget *>(navigator.showReport(ReadingKind::Chinese, result));
+    QVERIFY(QApplication::activeModalWidget() == over);
 
-    services.handedRecordOpener(ann);
-    // Neither the result screen nor its about box is pulled away.
+    services.handedRecordOpener(bo);
+    services.handedRecordOpener(cy);
+    // Neither the result screen nor the window over it is pulled away.
     QCOMPARE(navigator.currentScreen(), result);
-    QVERIFY(about->isVisible());
+    QVERIFY(over->isVisible());
+    QCOMPARE(reading.birthDetails.name, u"Ann"_s);
+
+    // Once it closes, the records open in the order they came; the last stays.
+    over->close();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(reading.birthDetails.name, u"Cy"_s);
+    QCOMPARE(visibleWindows(), QStringList{u"chineseReadingScreen"_s});
+    QVERIFY(navigator.currentScreen() != result);
     QVERIFY(services.messages.isEmpty());
+    QCOMPARE(services.quitCount, 0);
 }
 
 int main(int argc, char *argv[])

@@ -15,12 +15,15 @@ public:
     QList<QUrl> openedUrls;
     // Called as a page is opened, to look at the program at that moment.
     std::function<void()> whenUrlOpened;
+    // False: no browser can be started.
+    bool browserStarts = true;
 
-    void openUrl(const QUrl &url) override
+    bool openUrl(const QUrl &url) override
     {
         openedUrls.append(url);
         if (whenUrlOpened)
             whenUrlOpened();
+        return browserStarts;
     }
 };
 
