@@ -1,7 +1,7 @@
 #include "compose_report.h"
 
-#include "zodiac/date_texts.h"
 #include "zodiac/short_date.h"
+#include "zodiac/shown_names.h"
 
 #include <QCoreApplication>
 
@@ -34,8 +34,9 @@ QList<ReportRun> composeChineseReport(const CurrentReading &reading)
     return {
         run(Report::tr("Name: "), birth.name, 1, Black),
         run(Report::tr("Date of Birth: "), shortDateText(birth.dateOfBirth), 2, Black),
-        run(Report::tr("Sign: "), nameOrEmpty(chinese.animal), 2, Blue),
-        run(Report::tr("Element: "), nameOrEmpty(chinese.element), 2, Blue),
+        run(Report::tr("Sign: "), shownNameOrEmpty(chinese.animal), 2, Blue),
+        run(Report::tr("Element: ", "the Chinese element"), shownNameOrEmpty(chinese.element), 2,
+            Blue),
         run(Report::tr("Ruling Planet: "), chinese.rulingPlanet, 2, Navy),
         run(Report::tr("Positive Traits: "), chinese.positiveTraits, 2, Green),
         run(Report::tr("Negative Traits: "), chinese.negativeTraits, 2, Teal),
@@ -46,7 +47,8 @@ QList<ReportRun> composeChineseReport(const CurrentReading &reading)
         run(Report::tr("Energy: "), chinese.energy, 2, Maroon),
         run(Report::tr("Favourable Season: "), chinese.luckySeason, 2, Magenta),
         run(Report::tr("Favourable Month: "), chinese.luckyMonth, 2, Green),
-        run(Report::tr("Famous Persons of this Star Sign are: "), chinese.famousPersons, 2, Red),
+        run(Report::tr("Famous Persons of this Star Sign are: ", "the Chinese sign"),
+            chinese.famousPersons, 2, Red),
     };
 }
 
@@ -54,8 +56,7 @@ QList<ReportRun> composeStarReport(const CurrentReading &reading)
 {
     const BirthDetails &birth = reading.birthDetails;
     const StarReading &star = reading.starReading;
-    const DateTexts texts = dateTexts(birth.dateOfBirth);
-    const QString date = texts.month + u' ' + texts.day + u", "_s + texts.year;
+    const QString date = writtenOutDate(birth.dateOfBirth);
     using namespace ReportColour;
     return {
         run(Report::tr("Name: "), birth.name, 1, Black),

@@ -1,9 +1,11 @@
 #include "chinese_reading_screen.h"
 
 #include "accessibility.h"
+#include "interface_locale.h"
 #include "readable_colours.h"
 #include "ui_chinese_reading_screen.h"
 #include "window_conventions.h"
+#include "zodiac/shown_names.h"
 
 #include <QAbstractItemView>
 #include <QLocale>
@@ -26,10 +28,10 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
     colourHeadline(*ui->elementLabel);
     fitWholeLines(*ui->famousPeopleBox, 2);
 
-    // The calendar speaks the program's language, English, in day names that
-    // fit its columns; the week starts where the user's own week starts.
+    // The calendar speaks the program's language, in day names that fit its
+    // columns; the week starts where the user's own week starts.
     const QLocale user;
-    ui->birthCalendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui->birthCalendar->setLocale(interfaceLocale());
     ui->birthCalendar->setFirstDayOfWeek(user.firstDayOfWeek());
     ui->birthCalendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     colourWeekend(*ui->birthCalendar);
@@ -46,8 +48,8 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
 
     const BirthDetails &birth = reading.birthDetails;
     const ChineseReading &chinese = reading.chineseReading;
-    ui->signBox->setTitle(nameOrEmpty(chinese.animal));
-    ui->animalLabel->setText(nameOrEmpty(chinese.animal));
+    ui->signBox->setTitle(shownNameOrEmpty(chinese.animal));
+    ui->animalLabel->setText(shownNameOrEmpty(chinese.animal));
     showName(*ui->nameLabel, titledName(birth.sex, birth.name));
 
     // The calendar shows the birth month with the birthday selected; a range
@@ -58,7 +60,7 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
         ui->birthCalendar->setCurrentPage(birth.dateOfBirth.year(), birth.dateOfBirth.month());
     }
 
-    ui->elementLabel->setText(nameOrEmpty(chinese.element));
+    ui->elementLabel->setText(shownNameOrEmpty(chinese.element));
     showText(*ui->elementTextBox, chinese.elementText);
     ui->rulingPlanetBox->setText(chinese.rulingPlanet);
     showText(*ui->positiveTraitsBox, chinese.positiveTraits);

@@ -9,6 +9,7 @@
 #include "services/dialogs.h"
 #include "ui_main_screen.h"
 #include "window_conventions.h"
+#include "zodiac/shown_names.h"
 #include "zodiac/vocabulary.h"
 
 #include <QButtonGroup>
@@ -51,8 +52,9 @@ MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *paren
 
     for (int day = 1; day <= 31; ++day)
         ui->dayList->addItem(QString::number(day));
-    for (QLatin1StringView month : monthNames)
-        ui->monthList->addItem(month);
+    // Shown in the user's language; the date takes the month by its position.
+    for (int month = 1; month <= int(monthNames.size()); ++month)
+        ui->monthList->addItem(shownMonth(month));
     for (int year = FirstBirthYear; year <= LastBirthYear; ++year)
         ui->yearList->addItem(QString::number(year));
     ui->dayList->setCurrentIndex(0);

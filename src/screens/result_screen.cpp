@@ -14,7 +14,8 @@ namespace zodiquill {
 
 QString ResultScreen::titledName(Sex sex, const QString &name)
 {
-    return (sex == Sex::Male ? tr("Mr. ") : tr("Ms. / Mrs. ")) + name;
+    // Some languages put the title after the name.
+    return (sex == Sex::Male ? tr("Mr. %1") : tr("Ms. / Mrs. %1")).arg(name);
 }
 
 void ResultScreen::showName(QLabel &label, const QString &titled)

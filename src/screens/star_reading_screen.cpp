@@ -5,6 +5,7 @@
 #include "ui_star_reading_screen.h"
 #include "window_conventions.h"
 #include "zodiac/short_date.h"
+#include "zodiac/shown_names.h"
 
 #include <QIcon>
 
@@ -31,7 +32,7 @@ StarReadingScreen::StarReadingScreen(const CurrentReading &reading, QWidget *par
 
     const BirthDetails &birth = reading.birthDetails;
     const StarReading &star = reading.starReading;
-    const QString sign = nameOrEmpty(star.sign);
+    const QString sign = shownNameOrEmpty(star.sign);
     ui->signBox->setTitle(sign);
     ui->birthDateLabel->setText(shortDateText(birth.dateOfBirth));
     ui->signLabel->setText(sign);
