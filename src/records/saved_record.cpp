@@ -162,6 +162,28 @@ std::optional<QString> writeInPlace(const QString &path, const QByteArray &conte
     return std::nullopt;
 }
 
+// A name in another script can still be saved once written in Latin
+// letters; a Latin letter the file cannot hold needs no such advice.
+QString latinLettersAdvice(char32_t letter)
+{
+    if (!QChar::isLetter(letter))
+        return {};
+    switch (QChar::script(letter)) {
+    case QChar::Script_Latin:
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+        return {};
+    case QChar::Script_Han:
+        return QCoreApplication::translate(
+            "SavedRecord", "A saved record keeps names in Latin letters: please type the name in "
+                           "Latin letters, for example in pinyin.");
+    default:
+        return QCoreApplication::translate(
+            "SavedRecord",
+            "A saved record keeps names in Latin letters: please type the name in Latin letters.");
+    }
+}
+
 } // namespace
 
 SaveResult encodeSavedRecord(const SavedRecordTexts &texts, QByteArray &content)
@@ -178,12 +200,14 @@ SaveResult encodeSavedRecord(const SavedRecordTexts &texts, QByteArray &content)
     for (const auto &[what, text] : fields) {
         if (const std::optional<char32_t> c = firstUnstorableCharacter(*text)) {
             content.clear();
-            return {
-                SaveResult::Status::UnstorableCharacter,
+            QString message =
                 QCoreApplication::translate("SavedRecord",
                                             "The %1 contains %2, which a saved record cannot hold.")
-                    .arg(QCoreApplication::translate("SavedRecord", what), describeCharacter(*c)),
-                *c};
+                    .arg(QCoreApplication::translate("SavedRecord", what), describeCharacter(*c));
+            if (const QString advice = latinLettersAdvice(*c);
+                text == &texts.name && !advice.isEmpty())
+                message += u' ' + advice;
+            return {SaveResult::Status::UnstorableCharacter, message, *c};
         }
         content += encodeToBytes(*text);
         content += "\r\n";

@@ -109,6 +109,8 @@ private slots:
 
     void unstorableCharactersRefuseTheSave_data();
     void unstorableCharactersRefuseTheSave();
+    void nameInAnotherScriptIsToldToUseLatinLetters_data();
+    void nameInAnotherScriptIsToldToUseLatinLetters();
     void saveIntoAFileAsFolderFails();
     void failedWriteKeepsTheOldFile();
     void savingReplacesTheFileWhole();
@@ -307,8 +309,10 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave()
     QCOMPARE(result.status, SaveResult::Status::UnstorableCharacter);
     QCOMPARE(uint(result.character), refused);
     QVERIFY2(result.error.contains(field), qPrintable(result.error));
-    QCOMPARE(result.error,
-             u"The %1 contains %2, which a saved record cannot hold."_s.arg(field, shown));
+    // A name in another script is also told how it can be saved (below).
+    const QString refusal =
+        u"The %1 contains %2, which a saved record cannot hold."_s.arg(field, shown);
+    QCOMPARE(result.error.left(refusal.size()), refusal);
     // No code points, and nothing invisible from the name itself.
     QVERIFY(!result.error.contains(u"U+"_s));
     for (const char32_t c : result.error.toUcs4()) {
@@ -326,6 +330,44 @@ void TestSavedRecord::unstorableCharactersRefuseTheSave()
     QCOMPARE(writeSavedRecord(old, bad).status, SaveResult::Status::UnstorableCharacter);
     QCOMPARE(bytesOf(old), before);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"old.chi"_s});
+}
+
+void TestSavedRecord::nameInAnotherScriptIsToldToUseLatinLetters_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("advice"); // after the refusal
+    const QString pinyin = u" A saved record keeps names in Latin letters: please type the name "
+                           "in Latin letters, for example in pinyin."_s;
+    const QString latin =
+        u" A saved record keeps names in Latin letters: please type the name in Latin letters."_s;
+    QTest::newRow("Chinese") << 0 << u"王小明"_s << pinyin;
+    QTest::newRow("Latin name, then Chinese") << 0 << u"Wang 小明"_s << pinyin;
+    QTest::newRow("Cyrillic") << 0 << u"Иван"_s << latin;
+    QTest::newRow("Greek") << 0 << u"Νίκος"_s << latin;
+    // Latin letters the file cannot hold need no such advice.
+    QTest::newRow("Hungarian O") << 0 << u"Ődön"_s << QString();
+    QTest::newRow("emoji, not a letter") << 0 << u"Ann 😀"_s << QString();
+    QTest::newRow("Chinese in the month") << 3 << u"三月"_s << QString();
+}
+
+void TestSavedRecord::nameInAnotherScriptIsToldToUseLatinLetters()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, advice);
+    SavedRecordTexts bad = details(u"Ann"_s);
+    QString *fields[] = {&bad.name, &bad.sex, &bad.day, &bad.month, &bad.year};
+    *fields[line] = text;
+
+    QByteArray content = "left over";
+    const SaveResult result = encodeSavedRecord(bad, content);
+    QCOMPARE(result.status, SaveResult::Status::UnstorableCharacter);
+    QVERIFY(content.isEmpty()); // nothing half
+    const QString refusal = u"which a saved record cannot hold."_s;
+    const qsizetype end = result.error.indexOf(refusal) + refusal.size();
+    QVERIFY(end > refusal.size());
+    QCOMPARE(result.error.mid(end), advice);
 }
 
 void TestSavedRecord::saveIntoAFileAsFolderFails()
