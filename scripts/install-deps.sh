@@ -27,6 +27,10 @@ packages=(
     # The screen reader test reads the program over a real AT-SPI bus, on a
     # D-Bus session of its own.
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # The translation tools (lupdate, lrelease), Qt's own catalogues for its
+    # dialogs, and a font with Chinese characters.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    fonts-noto-cjk
 )
 
 missing=()

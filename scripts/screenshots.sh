@@ -16,5 +16,6 @@ cmake --build --preset package --target screenshots -j "$(nproc)"
 # stale picture behind.
 mkdir -p "$out"
 rm -f "$out"/*.png
-QT_QPA_PLATFORM=offscreen build/package/tools/screenshots/screenshots "$out"
+# The README shows the English windows, whatever the desktop's language.
+LANGUAGE= LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen build/package/tools/screenshots/screenshots "$out"
 ls -l "$out"/*.png

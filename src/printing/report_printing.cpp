@@ -22,7 +22,10 @@ namespace zodiquill {
 namespace {
 
 // The name of the job in the queue, and of the PDF the dialog offers.
-const QString JobTitle = QStringLiteral("Zodiquill report");
+QString jobTitle()
+{
+    return QCoreApplication::translate("Printing", "Zodiquill report");
+}
 
 PrintResult failed(const QString &reason)
 {
@@ -34,7 +37,7 @@ bool writePdf(const QTextDocument &document, QIODevice &out)
 {
     QPdfWriter writer(&out);
     writer.setPageLayout(reportPageLayout(QLocale()));
-    writer.setTitle(JobTitle);
+    writer.setTitle(jobTitle());
     writer.setCreator(QStringLiteral("Zodiquill"));
     return paintDocument(document, writer);
 }
@@ -47,7 +50,7 @@ PrintResult printOnQueue(const QByteArray &pdf, const CupsQueue &queue, PrintSer
         return failed(server.timedOut() ? server.silence() : refusal);
     // Handed to the scheduler whole, as one job.
     server.allow(PrintServer::AnswerTime);
-    if (const QString why = queue.submitPdf(pdf, JobTitle); !why.isEmpty())
+    if (const QString why = queue.submitPdf(pdf, jobTitle()); !why.isEmpty())
         return failed(server.timedOut() ? server.silence() : why);
     return {};
 }
@@ -99,7 +102,7 @@ PrintResult printWhereChosen(const QTextDocument &document, QWidget *parent,
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(reportPageLayout(QLocale()));
-    printer.setDocName(JobTitle);
+    printer.setDocName(jobTitle());
     if (!choose(printer, parent, notice))
         return {PrintOutcome::Cancelled, {}};
 

@@ -30,7 +30,12 @@ QString usageOf(const QCommandLineParser &parser)
     // Without an application object Qt does not know the program's name; the
     // installed name is what the user types anyway.
     QString text = parser.helpText();
-    const qsizetype options = text.indexOf(" [options]"_L1);
+    // The parser's own word, from Qt's catalogue (named through variables so
+    // that it stays out of the program's catalogues).
+    static constexpr const char *parserContext = "QCommandLineParser";
+    static constexpr const char *optionsPlaceholder = "[options]";
+    const QString optionsWord = QCoreApplication::translate(parserContext, optionsPlaceholder);
+    const qsizetype options = text.indexOf(u' ' + optionsWord);
     if (options >= 0)
         text.replace(0, options, QCoreApplication::translate("CommandLine", "Usage: zodiquill"));
     return text;
@@ -66,12 +71,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    const QString recordWord =
+        QCoreApplication::translate("CommandLine", "record", "the argument's name in the usage");
     parser.addPositionalArgument(
-        u"record"_s,
+        recordWord,
         QCoreApplication::translate(
             "CommandLine",
             "A saved reading to open: a .chi (Chinese zodiac) or .str (star sign) file."),
-        u"[record]"_s);
+        u'[' + recordWord + u']');
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -92,7 +99,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QStringList records = parser.positionalArguments();
     if (records.size() > 1) {
         result.action = CommandLine::Action::Refuse;
-        result.text = u"zodiquill: give at most one saved reading.\n\n%1"_s.arg(usageOf(parser));
+        result.text = u"zodiquill: %1\n\n%2"_s.arg(
+            QCoreApplication::translate("CommandLine", "give at most one saved reading."),
+            usageOf(parser));
         return result;
     }
     result.recordPath = records.value(0);

@@ -3,7 +3,8 @@
 // With a second folder it also prints both reports there as PDF files,
 // through the same code as printing on paper.
 // Usage: screenshots [--dark] <png folder> [<pdf folder>]   (QT_QPA_PLATFORM=offscreen)
-// With --dark the windows are drawn in a dark desktop palette.
+// With --dark the windows are drawn in a dark desktop palette. They speak
+// the user's language, as the program would (LANG=de_DE.UTF-8 screenshots …).
 
 #include "content/make_reading.h"
 #include "screens/about_window.h"
@@ -14,6 +15,7 @@
 #include "screens/star_reading_screen.h"
 #include "services/dialogs.h"
 #include "services/print_service.h"
+#include "shell/interface_language.h"
 #include "shell/print_module_loader.h"
 #include "support/example_reading.h"
 
@@ -87,6 +89,7 @@ QPalette darkPalette()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const InterfaceLanguage language;
     // The program's own style, as its start-up installs it.
     installProgramStyle();
     if (argc > 1 && QByteArrayView(argv[1]) == "--dark") {
