@@ -8,10 +8,39 @@
 #include "zodiac/shown_names.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QLocale>
+#include <QStyle>
 #include <QToolButton>
 
 namespace zodiquill {
+
+namespace {
+
+// Whether the language's short day names ("Mo.", "周一") fit the calendar's
+// columns at its laid-out width, in the bold of its header, with the margin
+// the table keeps each side. The English ones are what the columns are for.
+bool shortDayNamesFit(const QCalendarWidget &calendar)
+{
+    const QLocale shown = calendar.locale();
+    if (shown.language() == QLocale::English)
+        return true;
+    QFont header = calendar.font();
+    header.setBold(true);
+    const QFontMetrics metrics(header);
+    // The columns share the width; the narrowest has the rounded-down share.
+    const int column = calendar.width() / 7;
+    const int margins =
+        2 * (calendar.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &calendar) + 1);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        if (metrics.horizontalAdvance(shown.dayName(day, QLocale::ShortFormat)) + margins > column)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidget *parent)
     : ResultScreen(parent), ui(std::make_unique<Ui::ChineseReadingScreen>())
@@ -75,6 +104,10 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
     showText(*ui->famousPeopleBox, chinese.famousPersons);
 
     applyWindowConventions(*this);
+    // Laid out now: where a language's day names are too wide for the
+    // columns, the calendar shows one letter a day instead.
+    if (!shortDayNamesFit(*ui->birthCalendar))
+        ui->birthCalendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     // The window opens on its commands, not on the forum banner above them.
     ui->printButton->setFocus();
 }

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,14 @@ namespace zodiquill {
 void applyBaseFont(QWidget &widget)
 {
     QFont font(QStringLiteral("Verdana"));
+    // Left to the desktop's choice, Verdana's stand-in follows the locale: a
+    // Chinese, Japanese or Korean desktop would set every Latin text in the
+    // wider Latin letters of its CJK font. There the stand-in is named
+    // outright (a second family costs a font look-up, so only there); CJK
+    // characters still come from the CJK font, character by character.
+    const QLocale::Language desktop = QLocale().language();
+    if (desktop == QLocale::Chinese || desktop == QLocale::Japanese || desktop == QLocale::Korean)
+        font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(8.25);
     widget.setFont(font);
 }

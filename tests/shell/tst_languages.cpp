@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,8 +133,14 @@ QStringList clippedTexts(const QWidget &window)
         int columns = 0;
         for (int column = 0; column < days->model()->columnCount(); ++column) {
             columns += days->columnWidth(column);
-            const QString name = days->model()->index(0, column).data().toString();
-            if (days->fontMetrics().horizontalAdvance(name) > days->columnWidth(column))
+            // Drawn in the header's own font, with a margin each side, or cut to "d…".
+            const QModelIndex header = days->model()->index(0, column);
+            const QString name = header.data().toString();
+            const QVariant font = header.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : days->font());
+            const int margins =
+                2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+            if (metrics.horizontalAdvance(name) + margins > days->columnWidth(column))
                 clipped.append(u"%1 \"%2\""_s.arg(c->objectName(), name));
         }
         if (columns > days->viewport()->width())
