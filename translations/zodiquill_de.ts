@@ -1159,7 +1159,7 @@ Möchten Sie nach einer Aktualisierung suchen?</translation>
     </message>
 </context>
 <context>
-    <name>zodiquill</name>
+    <name>RecordFileCheck</name>
     <message>
         <location filename="../src/records/record_file_check.cpp" line="+26"/>
         <source>there is no such file</source>

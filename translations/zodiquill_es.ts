@@ -1159,7 +1159,7 @@ Do you want to check for an update?</source>
     </message>
 </context>
 <context>
-    <name>zodiquill</name>
+    <name>RecordFileCheck</name>
     <message>
         <location filename="../src/records/record_file_check.cpp" line="+26"/>
         <source>there is no such file</source>

@@ -1159,7 +1159,7 @@ Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>zodiquill</name>
+    <name>RecordFileCheck</name>
     <message>
         <location filename="../src/records/record_file_check.cpp" line="+26"/>
         <source>there is no such file</source>

@@ -5,6 +5,7 @@
 #include "../support/fake_platform_services.h"
 #include "../support/files.h"
 #include "content/make_reading.h"
+#include "records/record_file_check.h"
 #include "records/saved_record.h"
 #include "records/text_shift.h"
 #include "screens/about_window.h"
@@ -185,6 +186,8 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void nameInChineseCharactersIsRefusedInTheLanguage_data();
     void nameInChineseCharactersIsRefusedInTheLanguage();
+    void reasonsARecordCannotBeReadAreTranslated_data();
+    void reasonsARecordCannotBeReadAreTranslated();
     void recordsAreTheSameInEveryLanguage();
 
 private:
@@ -496,6 +499,28 @@ void TestLanguages::nameInChineseCharactersIsRefusedInTheLanguage()
     QVERIFY2(message.contains(u"pinyin"_s, Qt::CaseInsensitive) || message.contains(u"拼音"_s),
              qPrintable(message));
     QVERIFY2(!message.contains(u"Latin letters"_s), qPrintable(message));
+}
+
+void TestLanguages::reasonsARecordCannotBeReadAreTranslated_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::reasonsARecordCannotBeReadAreTranslated()
+{
+    // The reasons are looked up under their own context at run time; one
+    // filed elsewhere by lupdate would stay English.
+    QFETCH(QString, tag);
+    const InterfaceLanguage language({tag});
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"folder.chi"_s));
+    testing::writeFile(folder.filePath(u"empty.chi"_s), {});
+    for (const auto &[file, english] : {std::pair{u"missing.chi"_s, u"there is no such file"_s},
+                                        std::pair{u"folder.chi"_s, u"it is a folder"_s},
+                                        std::pair{u"empty.chi"_s, u"it is empty"_s}}) {
+        const QString why = whyRecordUnreadable(folder.filePath(file));
+        QVERIFY2(!why.isEmpty() && why != english, qPrintable(file + u": "_s + why));
+    }
 }
 
 void TestLanguages::recordsAreTheSameInEveryLanguage()
