@@ -21,7 +21,7 @@
     <message>
         <location line="+7"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch ganz im Namen Ihrer Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch unter dem Namen Ihrer Website.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -142,7 +142,7 @@
     <message>
         <location line="-54"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch ganz im Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch unter dem Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -197,10 +197,10 @@
         <source>Gives a Chinese zodiac or Western star-sign reading from a name, a sex and
 a date of birth. A saved reading (a .chi or .str file) given on the command
 line opens at once; when Zodiquill is already running, it opens there.</source>
-        <translation>Gibt eine Deutung nach dem chinesischen Tierkreis oder dem westlichen
-Sternzeichen aus Name, Geschlecht und Geburtsdatum. Eine gespeicherte Deutung
-(eine .chi- oder .str-Datei) auf der Befehlszeile wird sofort geöffnet; läuft
-Zodiquill schon, öffnet sie sich dort.</translation>
+        <translation>Erstellt aus Name, Geschlecht und Geburtsdatum eine Deutung nach dem
+chinesischen Tierkreis oder dem westlichen Sternzeichen. Eine gespeicherte
+Deutung (eine .chi- oder .str-Datei) auf der Befehlszeile wird sofort geöffnet;
+läuft Zodiquill schon, öffnet sie sich dort.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -244,7 +244,7 @@ Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="+18"/>
         <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation>Dieses Programm wurde für Datumsangaben im Format MM/DD/YYYY entworfen</translation>
+        <translation>Das Datum wird in der Reihenfolge Monat, Tag, Jahr eingegeben.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -305,7 +305,7 @@ Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="+10"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch ganz im Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch unter dem Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
     </message>
 </context>
 <context>
@@ -401,7 +401,7 @@ Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location filename="../src/printing/print_server.cpp" line="+63"/>
         <source>The print server %1 does not answer. Try again later, or ask whoever looks after it.</source>
-        <translation>Der Druckserver %1 antwortet nicht. Versuchen Sie es später noch einmal, oder fragen Sie, wer ihn betreut.</translation>
+        <translation>Der Druckserver %1 antwortet nicht. Versuchen Sie es später erneut oder fragen Sie Ihren Administrator.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@ Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="+10"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch ganz im Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch unter dem Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="-54"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch ganz im Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es auch unter dem Namen Ihrer Website. Hier klicken für weitere Einzelheiten.</translation>
     </message>
     <message>
         <location line="+10"/>

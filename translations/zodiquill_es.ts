@@ -44,7 +44,7 @@
     <message>
         <location line="+15"/>
         <source>Welcome</source>
-        <translation>Bienvenida</translation>
+        <translation>Hola</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -244,7 +244,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+18"/>
         <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation>Este programa se ha diseñado para fechas con el formato MM/DD/YYYY</translation>
+        <translation>Las fechas van en el orden mes, día, año.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -666,7 +666,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+1"/>
         <source>an invisible zero-width non-joiner</source>
-        <translation>un separador de ancho cero invisible</translation>
+        <translation>una no unión de ancho cero invisible</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -779,7 +779,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+15"/>
         <source>Welcome</source>
-        <translation>Bienvenida</translation>
+        <translation>Hola</translation>
     </message>
     <message>
         <location line="+37"/>

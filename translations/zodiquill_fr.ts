@@ -578,7 +578,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
     <message>
         <location line="+13"/>
         <source>This disk cannot set space aside for it, and writing over it without that could destroy the saved record. Save it under another name or in another folder.</source>
-        <translation>Ce disque ne peut pas réserver de place pour elle, et l’écraser sans réserve pourrait détruire la fiche enregistrée. Enregistrez-la sous un autre nom ou dans un autre dossier.</translation>
+        <translation>Ce disque ne peut pas lui réserver de place, et l’écraser sans cela pourrait détruire la fiche enregistrée. Enregistrez-la sous un autre nom ou dans un autre dossier.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1178,7 +1178,7 @@ Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     <message>
         <location line="+6"/>
         <source>it is empty</source>
-        <translation>il est vide</translation>
+        <translation>le fichier est vide</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@
     <message>
         <location filename="../src/screens/chinese_reading_screen.ui" line="+10"/>
         <source>Visit {site}, the most popular online astrology forum, and join the conversation.</source>
-        <translation>访问最受欢迎的在线占星论坛 {site}，加入讨论。</translation>
+        <translation>访问热门在线占星论坛 {site}，加入讨论。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -119,7 +119,7 @@
     <message>
         <location line="+23"/>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation>同属相的名人</translation>
+        <translation>同生肖的名人</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -491,7 +491,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <location line="+1"/>
         <source>Famous Persons of this Star Sign are: </source>
         <comment>the Chinese sign</comment>
-        <translation>同属相的名人：</translation>
+        <translation>同生肖的名人：</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -529,7 +529,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location filename="../src/screens/report_window.ui" line="+9"/>
         <source>The most popular online astrology forum</source>
-        <translation>最受欢迎的在线占星论坛</translation>
+        <translation>热门在线占星论坛</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -773,7 +773,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location filename="../src/screens/star_reading_screen.ui" line="+10"/>
         <source>Visit {site}, the most popular online astrology forum, and join the conversation.</source>
-        <translation>访问最受欢迎的在线占星论坛 {site}，加入讨论。</translation>
+        <translation>访问热门在线占星论坛 {site}，加入讨论。</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -119,7 +119,7 @@
     <message>
         <location line="+23"/>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation>同屬相的名人</translation>
+        <translation>同生肖的名人</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -491,7 +491,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <location line="+1"/>
         <source>Famous Persons of this Star Sign are: </source>
         <comment>the Chinese sign</comment>
-        <translation>同屬相的名人：</translation>
+        <translation>同生肖的名人：</translation>
     </message>
     <message>
         <location line="+22"/>
