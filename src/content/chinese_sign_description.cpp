@@ -19,17 +19,18 @@ ChineseReading describeChineseSign(ChineseSign sign)
         return recordText(r.animal) == nameOf(sign.animal);
     });
     if (record != animals.end()) {
-        reading.rulingPlanet = recordText(record->rulingPlanet);
+        reading.rulingPlanet = shownText("ChineseAnimal", record->rulingPlanet);
         reading.positiveTraits =
-            joinedParagraph(record->positiveTraits, record->positiveTraitsContinued);
-        reading.negativeTraits = recordText(record->negativeTraits);
-        reading.mostCompatibleSign = recordText(record->mostCompatibleSign);
-        reading.leastCompatibleSign = recordText(record->leastCompatibleSign);
-        reading.luckyColor = recordText(record->luckyColor);
-        reading.gemStone = recordText(record->gemStone);
-        reading.energy = recordText(record->energy);
-        reading.luckySeason = recordText(record->luckySeason);
-        reading.luckyMonth = recordText(record->luckyMonth);
+            joinedParagraph(shownText("ChineseAnimal", record->positiveTraits),
+                            shownText("ChineseAnimal", record->positiveTraitsContinued));
+        reading.negativeTraits = shownText("ChineseAnimal", record->negativeTraits);
+        reading.mostCompatibleSign = shownText("ChineseAnimal", record->mostCompatibleSign);
+        reading.leastCompatibleSign = shownText("ChineseAnimal", record->leastCompatibleSign);
+        reading.luckyColor = shownText("ChineseAnimal", record->luckyColor);
+        reading.gemStone = shownText("ChineseAnimal", record->gemStone);
+        reading.energy = shownText("ChineseAnimal", record->energy);
+        reading.luckySeason = shownText("ChineseAnimal", record->luckySeason);
+        reading.luckyMonth = shownText("ChineseAnimal", record->luckyMonth);
         reading.famousPersons = famousPersonNames(record->famousPersons);
     }
 
@@ -38,7 +39,7 @@ ChineseReading describeChineseSign(ChineseSign sign)
         return recordText(p.element) == nameOf(sign.element);
     });
     if (paragraph != elements.end())
-        reading.elementText = recordText(paragraph->text);
+        reading.elementText = shownText("ChineseElement", paragraph->text);
     return reading;
 }
 

@@ -2,6 +2,7 @@
 
 #include "famous_person.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,22 +18,37 @@ inline QString recordText(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-// A paragraph stored in two pieces reads as one, with one blank between them.
-inline QString joinedParagraph(std::string_view first, std::string_view continued)
+// A record's text as the reader's language shows it. The texts are marked
+// with QT_TRANSLATE_NOOP in that context; English has no catalogue and gets
+// the record's own words.
+inline QString shownText(const char *context, std::string_view text)
 {
-    if (continued.empty())
-        return recordText(first);
-    return recordText(first) + u' ' + recordText(continued);
+    if (text.empty())
+        return {};
+    // The records hold string literals, so text.data() ends with a nul.
+    return QCoreApplication::translate(context, text.data());
 }
 
-// "Name One, Name Two, ..."
+// A paragraph stored in two pieces reads as one. The pieces are joined with one
+// blank, except after a full-width stop: Chinese puts no space between sentences.
+inline QString joinedParagraph(const QString &first, const QString &continued)
+{
+    if (continued.isEmpty())
+        return first;
+    if (first.endsWith(u'\u3002') || first.endsWith(u'\uff01') || first.endsWith(u'\uff1f'))
+        return first + continued;
+    return first + u' ' + continued;
+}
+
+// "Name One, Name Two, ..." in the reader's language and its list separator.
 inline QString famousPersonNames(std::span<const FamousPerson> persons)
 {
     QStringList names;
     names.reserve(qsizetype(persons.size()));
     for (const FamousPerson &person : persons)
-        names.append(recordText(person.name));
-    return names.join(QLatin1StringView(", "));
+        names.append(shownText("FamousPerson", person.name));
+    //: Between two names in the list of famous people born under a sign.
+    return names.join(QCoreApplication::translate("FamousPerson", ", "));
 }
 
 } // namespace zodiquill

@@ -19,18 +19,19 @@ StarReading describeStarSign(StarSign sign)
     });
     if (record == signs.end())
         return reading;
-    reading.element = recordText(record->element);
-    reading.rulingPlanet = recordText(record->rulingPlanet);
+    reading.element = shownText("StarSign", record->element);
+    reading.rulingPlanet = shownText("StarSign", record->rulingPlanet);
     reading.positiveTraits =
-        joinedParagraph(record->positiveTraits, record->positiveTraitsContinued);
-    reading.negativeTraits = recordText(record->negativeTraits);
-    reading.luckyNumber = recordText(record->luckyNumber);
-    reading.luckyColor = recordText(record->luckyColor);
-    reading.luckyDay = recordText(record->luckyDay);
-    reading.compatibility = recordText(record->compatibility);
+        joinedParagraph(shownText("StarSign", record->positiveTraits),
+                        shownText("StarSign", record->positiveTraitsContinued));
+    reading.negativeTraits = shownText("StarSign", record->negativeTraits);
+    reading.luckyNumber = shownText("StarSign", record->luckyNumber);
+    reading.luckyColor = shownText("StarSign", record->luckyColor);
+    reading.luckyDay = shownText("StarSign", record->luckyDay);
+    reading.compatibility = shownText("StarSign", record->compatibility);
     reading.famousPersons = famousPersonNames(record->famousPersons);
-    reading.birthStone = recordText(record->birthStone);
-    reading.quality = recordText(record->quality);
+    reading.birthStone = shownText("StarSign", record->birthStone);
+    reading.quality = shownText("StarSign", record->quality);
     return reading;
 }
 

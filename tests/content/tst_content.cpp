@@ -188,8 +188,10 @@ QList<Passage> allPassages()
     for (const ChineseAnimalRecord &r : chineseAnimalRecords()) {
         const QString name = recordText(r.animal);
         const LongFieldRow &row = longFieldRow(kChineseLongFieldRows, name);
-        passages.append({name, joinedParagraph(r.positiveTraits, r.positiveTraitsContinued),
-                         positiveOpenings(row)});
+        passages.append(
+            {name,
+             joinedParagraph(recordText(r.positiveTraits), recordText(r.positiveTraitsContinued)),
+             positiveOpenings(row)});
         passages.append(
             {name, recordText(r.negativeTraits), {QString::fromLatin1(row.negativeOpening)}});
     }
@@ -205,8 +207,10 @@ QList<Passage> allPassages()
     for (const StarSignRecord &r : starSignRecords()) {
         const QString name = recordText(r.sign);
         const LongFieldRow &row = longFieldRow(kStarLongFieldRows, name);
-        passages.append({name, joinedParagraph(r.positiveTraits, r.positiveTraitsContinued),
-                         positiveOpenings(row)});
+        passages.append(
+            {name,
+             joinedParagraph(recordText(r.positiveTraits), recordText(r.positiveTraitsContinued)),
+             positiveOpenings(row)});
         passages.append(
             {name, recordText(r.negativeTraits), {QString::fromLatin1(row.negativeOpening)}});
     }
