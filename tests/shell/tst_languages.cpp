@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +121,19 @@ QStringList clippedTexts(const QWidget &window)
         check(b, b->text());
     for (const QComboBox *c : window.findChildren<QComboBox *>())
         check(c, c->currentText());
+    // A line edit scrolls a text that is too long; the reading's short fields
+    // must show whole. Qt keeps two pixels each side inside the contents.
+    for (const QLineEdit *e : window.findChildren<QLineEdit *>()) {
+        if (!e->isVisibleTo(&window) || e->text().isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.lineWidth =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
+        if (e->fontMetrics().horizontalAdvance(e->text()) > contents.width() - 2 * 2)
+            clipped.append(u"%1 \"%2\""_s.arg(e->objectName(), e->text()));
+    }
     for (const QMenuBar *m : window.findChildren<QMenuBar *>()) {
         QStringList titles;
         for (const QAction *a : m->actions())
@@ -189,6 +203,8 @@ private slots:
     void reasonsARecordCannotBeReadAreTranslated_data();
     void reasonsARecordCannotBeReadAreTranslated();
     void recordsAreTheSameInEveryLanguage();
+    void everyReadingIsTranslatedAndFits_data();
+    void everyReadingIsTranslatedAndFits();
 
 private:
     void addLanguageRows();
@@ -580,6 +596,69 @@ void TestLanguages::recordsAreTheSameInEveryLanguage()
             QCOMPARE(reading.starReading.sign, std::optional(StarSign::Taurus));
             QCOMPARE(main.findChild<QComboBox *>(u"monthList"_s)->currentText(),
                      QCoreApplication::translate("Vocabulary", "May"));
+        }
+    }
+}
+
+void TestLanguages::everyReadingIsTranslatedAndFits_data()
+{
+    addLanguageRows();
+}
+
+// All twelve animals, the five elements and the twelve signs: their texts come
+// from the catalogue, Chinese ones joined without Latin blanks, and every short
+// field shows whole in its box.
+void TestLanguages::everyReadingIsTranslatedAndFits()
+{
+    QFETCH(QString, tag);
+    const bool cjk = tag.startsWith("zh"_L1);
+    QList<QDate> dates;
+    for (int year = 1984; year < 1996; ++year) // a year of each animal, every element
+        dates.append(QDate(year, 7, 1));
+    for (int month = 1; month <= 12; ++month) // the middle of every sign
+        dates.append(QDate(2000, month, 28));
+    QList<CurrentReading> english;
+    {
+        const InterfaceLanguage language({u"en-US"_s});
+        for (QDate date : dates)
+            english.append(readingOf(u"Ada Lovelace"_s, Sex::Female, date));
+    }
+    const InterfaceLanguage language({tag});
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        const CurrentReading reading = readingOf(u"Ada Lovelace"_s, Sex::Female, dates.at(i));
+        const ChineseReading &chinese = reading.chineseReading;
+        const StarReading &star = reading.starReading;
+        const ChineseReading &chineseInEnglish = english.at(i).chineseReading;
+        const StarReading &starInEnglish = english.at(i).starReading;
+        const QString what = u"%1, %2"_s.arg(dates.at(i).toString(Qt::ISODate), tag);
+        const QList<std::pair<QString, QString>> paragraphs = {
+            {chinese.positiveTraits, chineseInEnglish.positiveTraits},
+            {chinese.negativeTraits, chineseInEnglish.negativeTraits},
+            {chinese.elementText, chineseInEnglish.elementText},
+            {chinese.luckySeason, chineseInEnglish.luckySeason},
+            {star.positiveTraits, starInEnglish.positiveTraits},
+            {star.negativeTraits, starInEnglish.negativeTraits},
+            {star.element, starInEnglish.element},
+            {star.luckyDay, starInEnglish.luckyDay},
+            {star.quality, starInEnglish.quality},
+        };
+        for (const auto &[shown, inEnglish] : paragraphs)
+            QVERIFY2(!shown.isEmpty() && shown != inEnglish, qPrintable(what + u": "_s + shown));
+        if (cjk) {
+            static const QRegularExpression latinBlank(u"[\\x{3002}\\x{ff0c}] "_s);
+            for (const QString &text : {chinese.positiveTraits, star.positiveTraits,
+                                        chinese.famousPersons, star.famousPersons})
+                QVERIFY2(!text.contains(latinBlank) && !text.contains(", "_L1),
+                         qPrintable(what + u": "_s + text));
+        }
+
+        ChineseReadingScreen chineseScreen(reading);
+        StarReadingScreen starScreen(reading);
+        for (QWidget *screen : std::initializer_list<QWidget *>{&chineseScreen, &starScreen}) {
+            screen->show();
+            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            const QStringList clipped = clippedTexts(*screen);
+            QVERIFY2(clipped.isEmpty(), qPrintable(what + u": "_s + clipped.join(u"; "_s)));
         }
     }
 }
