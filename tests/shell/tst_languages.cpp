@@ -635,12 +635,11 @@ void TestLanguages::everyReadingIsTranslatedAndFits()
             {chinese.positiveTraits, chineseInEnglish.positiveTraits},
             {chinese.negativeTraits, chineseInEnglish.negativeTraits},
             {chinese.elementText, chineseInEnglish.elementText},
-            {chinese.luckySeason, chineseInEnglish.luckySeason},
             {star.positiveTraits, starInEnglish.positiveTraits},
             {star.negativeTraits, starInEnglish.negativeTraits},
-            {star.element, starInEnglish.element},
+            // Some short fields are the same word in a language ("Air", "Winter");
+            // no weekday is.
             {star.luckyDay, starInEnglish.luckyDay},
-            {star.quality, starInEnglish.quality},
         };
         for (const auto &[shown, inEnglish] : paragraphs)
             QVERIFY2(!shown.isEmpty() && shown != inEnglish, qPrintable(what + u": "_s + shown));
