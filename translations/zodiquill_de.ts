@@ -244,7 +244,8 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="+18"/>
         <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation>Das Datum wird in der Reihenfolge Monat, Tag, Jahr eingegeben.</translation>
+        <extracomment>The lists are month, day, year in every language. Name the format as the text &quot;MM/DD/YYYY&quot; is translated, or the order in words.</extracomment>
+        <translation>Das Datum wird in der Reihenfolge Monat, Tag, Jahr angegeben.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -402,6 +403,29 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
         <location filename="../src/printing/print_server.cpp" line="+63"/>
         <source>The print server %1 does not answer. Try again later, or ask whoever looks after it.</source>
         <translation>Der Druckserver %1 antwortet nicht. Versuchen Sie es später erneut oder fragen Sie Ihren Administrator.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFileCheck</name>
+    <message>
+        <location filename="../src/records/record_file_check.cpp" line="+23"/>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
     </message>
 </context>
 <context>
@@ -1159,29 +1183,6 @@ Möchten Sie nach einer Aktualisierung suchen?</translation>
     </message>
 </context>
 <context>
-    <name>RecordFileCheck</name>
-    <message>
-        <location filename="../src/records/record_file_check.cpp" line="+26"/>
-        <source>there is no such file</source>
-        <translation>diese Datei gibt es nicht</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>it is a folder</source>
-        <translation>das ist ein Ordner</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it is not a regular file</source>
-        <translation>das ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is empty</source>
-        <translation>die Datei ist leer</translation>
-    </message>
-</context>
-<context>
     <name>zodiquill::ChineseReadingScreen</name>
     <message>
         <location filename="../src/screens/chinese_reading_screen.cpp" line="+73"/>
@@ -1197,7 +1198,13 @@ Möchten Sie nach einer Aktualisierung suchen?</translation>
 <context>
     <name>zodiquill::MainScreen</name>
     <message>
-        <location filename="../src/screens/main_screen.cpp" line="+63"/>
+        <location filename="../src/screens/main_screen.cpp" line="+47"/>
+        <source>MM/DD/YYYY</source>
+        <extracomment>The date format as the note below the lists names it, kept on one line: month, day, year, in your language&apos;s letters (French MM/JJ/AAAA). Write it into the note exactly as here, or name the order in words without slashes.</extracomment>
+        <translation>MM/TT/JJJJ</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Month of birth</source>
         <translation>Geburtsmonat</translation>
     </message>

@@ -244,6 +244,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+18"/>
         <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
+        <extracomment>The lists are month, day, year in every language. Name the format as the text &quot;MM/DD/YYYY&quot; is translated, or the order in words.</extracomment>
         <translation>Las fechas van en el orden mes, día, año.</translation>
     </message>
     <message>
@@ -402,6 +403,29 @@ Zodiquill ya está en marcha, se abre allí.</translation>
         <location filename="../src/printing/print_server.cpp" line="+63"/>
         <source>The print server %1 does not answer. Try again later, or ask whoever looks after it.</source>
         <translation>El servidor de impresión %1 no responde. Vuelve a intentarlo más tarde o pregunta a quien lo administre.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFileCheck</name>
+    <message>
+        <location filename="../src/records/record_file_check.cpp" line="+23"/>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
     </message>
 </context>
 <context>
@@ -1159,29 +1183,6 @@ Do you want to check for an update?</source>
     </message>
 </context>
 <context>
-    <name>RecordFileCheck</name>
-    <message>
-        <location filename="../src/records/record_file_check.cpp" line="+26"/>
-        <source>there is no such file</source>
-        <translation>no existe ese archivo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is empty</source>
-        <translation>está vacío</translation>
-    </message>
-</context>
-<context>
     <name>zodiquill::ChineseReadingScreen</name>
     <message>
         <location filename="../src/screens/chinese_reading_screen.cpp" line="+73"/>
@@ -1197,7 +1198,13 @@ Do you want to check for an update?</source>
 <context>
     <name>zodiquill::MainScreen</name>
     <message>
-        <location filename="../src/screens/main_screen.cpp" line="+63"/>
+        <location filename="../src/screens/main_screen.cpp" line="+47"/>
+        <source>MM/DD/YYYY</source>
+        <extracomment>The date format as the note below the lists names it, kept on one line: month, day, year, in your language&apos;s letters (French MM/JJ/AAAA). Write it into the note exactly as here, or name the order in words without slashes.</extracomment>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Month of birth</source>
         <translation>Mes de nacimiento</translation>
     </message>

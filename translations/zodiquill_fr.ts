@@ -244,7 +244,8 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
     <message>
         <location line="+18"/>
         <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation>Ce programme a été conçu pour des dates au format MM/DD/YYYY</translation>
+        <extracomment>The lists are month, day, year in every language. Name the format as the text &quot;MM/DD/YYYY&quot; is translated, or the order in words.</extracomment>
+        <translation>Ce programme attend des dates au format MM/JJ/AAAA</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -402,6 +403,29 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
         <location filename="../src/printing/print_server.cpp" line="+63"/>
         <source>The print server %1 does not answer. Try again later, or ask whoever looks after it.</source>
         <translation>Le serveur d’impression %1 ne répond pas. Réessayez plus tard ou demandez à la personne qui s’en occupe.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFileCheck</name>
+    <message>
+        <location filename="../src/records/record_file_check.cpp" line="+23"/>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is empty</source>
+        <translation>le fichier est vide</translation>
     </message>
 </context>
 <context>
@@ -1159,29 +1183,6 @@ Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>RecordFileCheck</name>
-    <message>
-        <location filename="../src/records/record_file_check.cpp" line="+26"/>
-        <source>there is no such file</source>
-        <translation>ce fichier n’existe pas</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is empty</source>
-        <translation>le fichier est vide</translation>
-    </message>
-</context>
-<context>
     <name>zodiquill::ChineseReadingScreen</name>
     <message>
         <location filename="../src/screens/chinese_reading_screen.cpp" line="+73"/>
@@ -1197,7 +1198,13 @@ Voulez-vous rechercher une mise à jour&#xa0;?</translation>
 <context>
     <name>zodiquill::MainScreen</name>
     <message>
-        <location filename="../src/screens/main_screen.cpp" line="+63"/>
+        <location filename="../src/screens/main_screen.cpp" line="+47"/>
+        <source>MM/DD/YYYY</source>
+        <extracomment>The date format as the note below the lists names it, kept on one line: month, day, year, in your language&apos;s letters (French MM/JJ/AAAA). Write it into the note exactly as here, or name the order in words without slashes.</extracomment>
+        <translation>MM/JJ/AAAA</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Month of birth</source>
         <translation>Mois de naissance</translation>
     </message>

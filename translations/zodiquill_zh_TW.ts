@@ -243,7 +243,8 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+18"/>
         <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation>本程式依 MM/DD/YYYY 日期格式設計</translation>
+        <extracomment>The lists are month, day, year in every language. Name the format as the text &quot;MM/DD/YYYY&quot; is translated, or the order in words.</extracomment>
+        <translation>日期順序為「月/日/年」。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -401,6 +402,29 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <location filename="../src/printing/print_server.cpp" line="+63"/>
         <source>The print server %1 does not answer. Try again later, or ask whoever looks after it.</source>
         <translation>列印伺服器 %1 沒有回應。請稍後再試，或聯絡其管理員。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFileCheck</name>
+    <message>
+        <location filename="../src/records/record_file_check.cpp" line="+23"/>
+        <source>there is no such file</source>
+        <translation>沒有這個檔案</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder</source>
+        <translation>它是一個資料夾</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is empty</source>
+        <translation>它是空的</translation>
     </message>
 </context>
 <context>
@@ -1158,29 +1182,6 @@ Do you want to check for an update?</source>
     </message>
 </context>
 <context>
-    <name>RecordFileCheck</name>
-    <message>
-        <location filename="../src/records/record_file_check.cpp" line="+26"/>
-        <source>there is no such file</source>
-        <translation>沒有這個檔案</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>it is a folder</source>
-        <translation>它是一個資料夾</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it is not a regular file</source>
-        <translation>它不是一般檔案</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is empty</source>
-        <translation>它是空的</translation>
-    </message>
-</context>
-<context>
     <name>zodiquill::ChineseReadingScreen</name>
     <message>
         <location filename="../src/screens/chinese_reading_screen.cpp" line="+73"/>
@@ -1196,7 +1197,13 @@ Do you want to check for an update?</source>
 <context>
     <name>zodiquill::MainScreen</name>
     <message>
-        <location filename="../src/screens/main_screen.cpp" line="+63"/>
+        <location filename="../src/screens/main_screen.cpp" line="+47"/>
+        <source>MM/DD/YYYY</source>
+        <extracomment>The date format as the note below the lists names it, kept on one line: month, day, year, in your language&apos;s letters (French MM/JJ/AAAA). Write it into the note exactly as here, or name the order in words without slashes.</extracomment>
+        <translation>月/日/年</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Month of birth</source>
         <translation>出生月份</translation>
     </message>

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -167,6 +168,23 @@ QString withoutAccessKey(QString text)
     return text.remove(key);
 }
 
+// Whether the text, wrapped at the width in the font, puts the characters
+// from `first` to `last` on more than one line.
+bool breaksBetween(const QString &text, const QFont &font, int width, qsizetype first,
+                   qsizetype last)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    return layout.lineForTextPosition(int(first)).lineNumber() !=
+           layout.lineForTextPosition(int(last)).lineNumber();
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -186,6 +204,8 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void nameInChineseCharactersIsRefusedInTheLanguage_data();
     void nameInChineseCharactersIsRefusedInTheLanguage();
+    void dateFormatInTheNoteStaysWhole_data();
+    void dateFormatInTheNoteStaysWhole();
     void reasonsARecordCannotBeReadAreTranslated_data();
     void reasonsARecordCannotBeReadAreTranslated();
     void recordsAreTheSameInEveryLanguage();
@@ -499,6 +519,62 @@ void TestLanguages::nameInChineseCharactersIsRefusedInTheLanguage()
     QVERIFY2(message.contains(u"pinyin"_s, Qt::CaseInsensitive) || message.contains(u"拼音"_s),
              qPrintable(message));
     QVERIFY2(!message.contains(u"Latin letters"_s), qPrintable(message));
+}
+
+void TestLanguages::dateFormatInTheNoteStaysWhole_data()
+{
+    // The lists are month, day, year in every language; a note that names
+    // the format in letters names it as the catalogue's phrase does.
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("inNote"); // or the order said in words
+    QTest::newRow("en") << u"en-US"_s << u"MM/DD/YYYY"_s << true;
+    QTest::newRow("de") << u"de-DE"_s << u"MM/TT/JJJJ"_s << false;
+    QTest::newRow("es") << u"es-ES"_s << u"MM/DD/AAAA"_s << false;
+    QTest::newRow("fr") << u"fr-FR"_s << u"MM/JJ/AAAA"_s << true;
+    QTest::newRow("zh_CN") << u"zh-CN"_s << u"月/日/年"_s << true;
+    QTest::newRow("zh_TW") << u"zh-TW"_s << u"月/日/年"_s << true;
+}
+
+void TestLanguages::dateFormatInTheNoteStaysWhole()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, phrase);
+    QFETCH(bool, inNote);
+    const InterfaceLanguage language({tag});
+    QCOMPARE(QCoreApplication::translate("zodiquill::MainScreen", "MM/DD/YYYY"), phrase);
+    FakePlatformServices services;
+    CurrentReading reading;
+    MainScreen main(reading, services);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const auto *note = main.findChild<QLabel *>(u"dateFormatNote"_s);
+    const QString drawn = note->text();
+    const QString plain = QString(drawn).remove(QChar(0x2060));
+    QVERIFY2(plain.contains(phrase) == inNote, qPrintable(plain));
+    if (!inNote) {
+        // No slashed date the phrase does not name, to be broken at a slash.
+        QVERIFY2(!plain.contains(u'/'), qPrintable(plain));
+        return;
+    }
+    QCOMPARE(note->accessibleName(), plain);
+
+    const qsizetype plainStart = plain.indexOf(phrase);
+    const qsizetype plainEnd = plainStart + phrase.size() - 1;
+    const qsizetype start = drawn.indexOf(phrase.left(2));
+    const qsizetype end = start + (plainEnd - plainStart) + phrase.count(u'/');
+    QCOMPARE(drawn.mid(start, end - start + 1).remove(QChar(0x2060)), phrase);
+    // At the width on screen and at every narrower one down to half, the
+    // format stays on one line; the same text without the joiners does break
+    // inside it at some of them.
+    bool plainBreaks = false;
+    for (int width = note->width(); width >= note->width() / 2; --width) {
+        QVERIFY2(!breaksBetween(drawn, note->font(), width, start, end),
+                 qPrintable(u"%1 at %2 px"_s.arg(drawn, QString::number(width))));
+        plainBreaks =
+            plainBreaks || breaksBetween(plain, note->font(), width, plainStart, plainEnd);
+    }
+    QVERIFY(plainBreaks);
 }
 
 void TestLanguages::reasonsARecordCannotBeReadAreTranslated_data()
