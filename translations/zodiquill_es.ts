@@ -1166,7 +1166,14 @@ Do you want to check for an update?</source>
         <translation>diciembre</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
+        <source>%1 %2, %3</source>
+        <comment>the first of the month</comment>
+        <extracomment>The same on the first day of a month (%2 is 1), for a language that writes that day otherwise, as French does: &quot;1er janvier 2000&quot;</extracomment>
+        <translation>%2 de %1 de %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 %2, %3</source>
         <extracomment>%1 the month&apos;s name, %2 the day of the month, %3 the year</extracomment>
         <translation>%2 de %1 de %3</translation>

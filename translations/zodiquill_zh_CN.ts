@@ -1165,7 +1165,14 @@ Do you want to check for an update?</source>
         <translation>12月</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
+        <source>%1 %2, %3</source>
+        <comment>the first of the month</comment>
+        <extracomment>The same on the first day of a month (%2 is 1), for a language that writes that day otherwise, as French does: &quot;1er janvier 2000&quot;</extracomment>
+        <translation>%3年%1%2日</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 %2, %3</source>
         <extracomment>%1 the month&apos;s name, %2 the day of the month, %3 the year</extracomment>
         <translation>%3年%1%2日</translation>

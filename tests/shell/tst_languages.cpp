@@ -8,6 +8,7 @@
 #include "records/record_file_check.h"
 #include "records/saved_record.h"
 #include "records/text_shift.h"
+#include "reports/compose_report.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
 #include "screens/link_label.h"
@@ -204,6 +205,8 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void nameInChineseCharactersIsRefusedInTheLanguage_data();
     void nameInChineseCharactersIsRefusedInTheLanguage();
+    void dateIsWrittenOutInTheLanguage_data();
+    void dateIsWrittenOutInTheLanguage();
     void dateFormatInTheNoteStaysWhole_data();
     void dateFormatInTheNoteStaysWhole();
     void reasonsARecordCannotBeReadAreTranslated_data();
@@ -519,6 +522,37 @@ void TestLanguages::nameInChineseCharactersIsRefusedInTheLanguage()
     QVERIFY2(message.contains(u"pinyin"_s, Qt::CaseInsensitive) || message.contains(u"拼音"_s),
              qPrintable(message));
     QVERIFY2(!message.contains(u"Latin letters"_s), qPrintable(message));
+}
+
+void TestLanguages::dateIsWrittenOutInTheLanguage_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("en, the first") << u"en-US"_s << QDate(2000, 1, 1) << u"January 1, 2000"_s;
+    QTest::newRow("en") << u"en-US"_s << QDate(1990, 3, 21) << u"March 21, 1990"_s;
+    QTest::newRow("de, the first") << u"de-DE"_s << QDate(2000, 1, 1) << u"1. Januar 2000"_s;
+    QTest::newRow("es, the first") << u"es-ES"_s << QDate(2000, 1, 1) << u"1 de enero de 2000"_s;
+    // French writes the first of a month as an ordinal, and only the first.
+    QTest::newRow("fr, the first") << u"fr-FR"_s << QDate(2000, 1, 1) << u"1er janvier 2000"_s;
+    QTest::newRow("fr, the 21st") << u"fr-FR"_s << QDate(1990, 3, 21) << u"21 mars 1990"_s;
+    QTest::newRow("fr, the 11th") << u"fr-FR"_s << QDate(1990, 3, 11) << u"11 mars 1990"_s;
+    QTest::newRow("zh_CN, the first") << u"zh-CN"_s << QDate(2000, 1, 1) << u"2000年1月1日"_s;
+    QTest::newRow("zh_TW, the first") << u"zh-TW"_s << QDate(2000, 1, 1) << u"2000年1月1日"_s;
+}
+
+void TestLanguages::dateIsWrittenOutInTheLanguage()
+{
+    QFETCH(QString, tag);
+    QFETCH(QDate, date);
+    QFETCH(QString, written);
+    const InterfaceLanguage language({tag});
+    CurrentReading reading;
+    reading.birthDetails.dateOfBirth = date;
+    // As the star-sign report gives it, after its label.
+    const QString line = composeStarReport(reading).value(1).text;
+    QVERIFY2(line.endsWith(written + u"\r\n\r\n\r\n\r\n"_s), qPrintable(line));
+    QVERIFY2(!line.startsWith("Date of Birth"_L1) || tag.startsWith("en"_L1), qPrintable(line));
 }
 
 void TestLanguages::dateFormatInTheNoteStaysWhole_data()
