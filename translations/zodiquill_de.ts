@@ -385,7 +385,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
         <translation>Kein Drucker erreichbar: Unter %1 antwortet kein Druckserver. Der Bericht lässt sich aber als PDF-Datei speichern.</translation>
     </message>
     <message>
-        <location filename="../src/shell/print_module_loader.cpp" line="+38"/>
+        <location filename="../src/shell/print_module_loader.cpp" line="+40"/>
         <source>%1 is a Qt plugin of another kind (%2), not the printing module (%3).</source>
         <translation>%1 ist ein Qt-Plugin anderer Art (%2), nicht das Druckmodul (%3).</translation>
     </message>
@@ -595,7 +595,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
 <context>
     <name>SavedRecord</name>
     <message>
-        <location filename="../src/records/saved_record.cpp" line="+125"/>
+        <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
         <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>

@@ -385,7 +385,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
         <translation>No se puede acceder a ninguna impresora: ningún servidor de impresión responde en %1. El informe se puede guardar igualmente como archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../src/shell/print_module_loader.cpp" line="+38"/>
+        <location filename="../src/shell/print_module_loader.cpp" line="+40"/>
         <source>%1 is a Qt plugin of another kind (%2), not the printing module (%3).</source>
         <translation>%1 es un complemento de Qt de otro tipo (%2), no el módulo de impresión (%3).</translation>
     </message>
@@ -595,7 +595,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
 <context>
     <name>SavedRecord</name>
     <message>
-        <location filename="../src/records/saved_record.cpp" line="+125"/>
+        <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
     </message>

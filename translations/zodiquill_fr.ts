@@ -385,7 +385,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
         <translation>Aucune imprimante n’est joignable&#xa0;: aucun serveur d’impression ne répond à %1. Le rapport peut tout de même être enregistré en fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../src/shell/print_module_loader.cpp" line="+38"/>
+        <location filename="../src/shell/print_module_loader.cpp" line="+40"/>
         <source>%1 is a Qt plugin of another kind (%2), not the printing module (%3).</source>
         <translation>%1 est un module Qt d’un autre type (%2), pas le module d’impression (%3).</translation>
     </message>
@@ -595,7 +595,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
 <context>
     <name>SavedRecord</name>
     <message>
-        <location filename="../src/records/saved_record.cpp" line="+125"/>
+        <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
         <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>

@@ -384,7 +384,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <translation>无法连接任何打印机：%1 处没有打印服务器应答。报告仍可保存为 PDF 文件。</translation>
     </message>
     <message>
-        <location filename="../src/shell/print_module_loader.cpp" line="+38"/>
+        <location filename="../src/shell/print_module_loader.cpp" line="+40"/>
         <source>%1 is a Qt plugin of another kind (%2), not the printing module (%3).</source>
         <translation>%1 是另一种 Qt 插件（%2），不是打印模块（%3）。</translation>
     </message>
@@ -594,7 +594,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
 <context>
     <name>SavedRecord</name>
     <message>
-        <location filename="../src/records/saved_record.cpp" line="+125"/>
+        <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
     </message>

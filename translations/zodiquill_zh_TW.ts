@@ -384,7 +384,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <translation>無法連線到任何印表機：%1 沒有列印伺服器回應。報告仍可儲存為 PDF 檔案。</translation>
     </message>
     <message>
-        <location filename="../src/shell/print_module_loader.cpp" line="+38"/>
+        <location filename="../src/shell/print_module_loader.cpp" line="+40"/>
         <source>%1 is a Qt plugin of another kind (%2), not the printing module (%3).</source>
         <translation>%1 是另一種 Qt 外掛程式（%2），不是列印模組（%3）。</translation>
     </message>
@@ -594,7 +594,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
 <context>
     <name>SavedRecord</name>
     <message>
-        <location filename="../src/records/saved_record.cpp" line="+125"/>
+        <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
         <translation>它不是一般檔案。</translation>
     </message>

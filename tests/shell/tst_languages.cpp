@@ -522,6 +522,12 @@ void TestLanguages::nameInChineseCharactersIsRefusedInTheLanguage()
     QVERIFY2(message.contains(u"pinyin"_s, Qt::CaseInsensitive) || message.contains(u"拼音"_s),
              qPrintable(message));
     QVERIFY2(!message.contains(u"Latin letters"_s), qPrintable(message));
+    // Two sentences, joined as the language joins them: no blank after a
+    // Chinese full stop, one after any other.
+    if (tag.startsWith("zh"_L1))
+        QVERIFY2(!message.contains(u"。 "_s), qPrintable(message));
+    else
+        QVERIFY2(message.contains(u". "_s) && !message.contains(u".  "_s), qPrintable(message));
 }
 
 void TestLanguages::dateIsWrittenOutInTheLanguage_data()
