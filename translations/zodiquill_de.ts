@@ -11,7 +11,7 @@
     <message>
         <location line="+14"/>
         <source>Zodiquill is a combination if Chinese animal sign and Western star sign readings in one easy program. From your name, your sex and your date of birth it finds your animal sign in the Chinese calendar and your sun sign in the Western zodiac, and it reports the characteristics of each. Read about your ruling planet, your lucky colours and your best matches, and understand your positive and negative traits.</source>
-        <translation>Zodiquill vereint chinesisches Tierzeichen und westliches Sternzeichen in einem einfachen Programm. Aus Name, Geschlecht und Geburtsdatum ermittelt es Ihr Tierzeichen im chinesischen Kalender und Ihr Sonnenzeichen im westlichen Tierkreis und beschreibt beide. Lesen Sie über Ihren herrschenden Planeten, Ihre Glücksfarben und Ihre besten Partner, und lernen Sie Ihre Stärken und Schwächen kennen.</translation>
+        <translation>Zodiquill vereint chinesisches und westliches Horoskop in einem einfachen Programm. Aus Name, Geschlecht und Geburtsdatum ermittelt es Ihr chinesisches Tierzeichen und Ihr westliches Sternzeichen und beschreibt beide. Erfahren Sie mehr über Ihren Herrscherplaneten, Ihre Glücksfarben und die Zeichen, die zu Ihnen passen, und lernen Sie Ihre Stärken und Schwächen kennen.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -49,7 +49,7 @@
     <message>
         <location line="+37"/>
         <source>Your Chinese Sign</source>
-        <translation>Ihr chinesisches Tierzeichen</translation>
+        <translation>Ihr Tierzeichen</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -216,7 +216,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
         <location line="+14"/>
         <source>record</source>
         <comment>the argument&apos;s name in the usage</comment>
-        <translation>Deutung</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -250,7 +250,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="+15"/>
         <source>Your Details Please</source>
-        <translation>Ihre Angaben bitte</translation>
+        <translation>Ihre Angaben</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -516,12 +516,12 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
         <location line="+1"/>
         <source>Famous Persons of this Star Sign are: </source>
         <comment>the Chinese sign</comment>
-        <translation>Berühmte Menschen dieses Tierzeichens: </translation>
+        <translation>Berühmte Menschen dieses Zeichens: </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Famous Persons of this Star Sign are: </source>
-        <translation>Berühmte Menschen dieses Sternzeichens: </translation>
+        <translation>Berühmte Menschen dieses Zeichens: </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -597,7 +597,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
-        <translation>Es ist keine gewöhnliche Datei.</translation>
+        <translation>Keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -690,7 +690,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="+1"/>
         <source>an invisible zero-width non-joiner</source>
-        <translation>einen unsichtbaren Bindungsverhinderer</translation>
+        <translation>einen unsichtbaren Nicht-Verbinder</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -863,7 +863,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
     <message>
         <location line="+23"/>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation>Berühmte Menschen dieses Sternzeichens</translation>
+        <translation>Berühmte Menschen dieses Zeichens</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -954,7 +954,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
         <source>There maybe an update to this software available
 Do you want to check for an update?</source>
         <translation>Möglicherweise gibt es eine neue Version dieses Programms.
-Möchten Sie nach einer Aktualisierung suchen?</translation>
+Möchten Sie jetzt nach Updates suchen?</translation>
     </message>
 </context>
 <context>
@@ -1258,12 +1258,12 @@ Möchten Sie nach einer Aktualisierung suchen?</translation>
     <message>
         <location line="+1"/>
         <source>Zodiquill Chinese Zodiac (*.chi)</source>
-        <translation>Zodiquill chinesisches Horoskop (*.chi)</translation>
+        <translation>Chinesisches Horoskop (*.chi)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zodiquill Star Signs(*.str)</source>
-        <translation>Zodiquill Sternzeichen (*.str)</translation>
+        <translation>Sternzeichen (*.str)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1286,12 +1286,12 @@ Möchten Sie nach einer Aktualisierung suchen?</translation>
     <message>
         <location line="+1"/>
         <source>Rich Text Format (*.chi)</source>
-        <translation>Zodiquill chinesisches Horoskop (*.chi)</translation>
+        <translation>Chinesisches Horoskop (*.chi)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rich Text Format (*.str)</source>
-        <translation>Zodiquill Sternzeichen (*.str)</translation>
+        <translation>Sternzeichen (*.str)</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -11,7 +11,7 @@
     <message>
         <location line="+14"/>
         <source>Zodiquill is a combination if Chinese animal sign and Western star sign readings in one easy program. From your name, your sex and your date of birth it finds your animal sign in the Chinese calendar and your sun sign in the Western zodiac, and it reports the characteristics of each. Read about your ruling planet, your lucky colours and your best matches, and understand your positive and negative traits.</source>
-        <translation>Zodiquill reúne en un solo programa, fácil de usar, el animal del horóscopo chino y el signo del zodiaco occidental. A partir de tu nombre, tu sexo y tu fecha de nacimiento, encuentra tu animal en el calendario chino y tu signo solar en el zodiaco occidental, y describe las características de cada uno. Descubre tu planeta regente, tus colores de la suerte y tus mejores afinidades, y conoce tus rasgos positivos y negativos.</translation>
+        <translation>Zodiquill reúne en un programa sencillo el animal del horóscopo chino y el signo del zodiaco occidental. A partir de tu nombre, tu sexo y tu fecha de nacimiento, encuentra tu animal en el calendario chino y tu signo solar en el zodiaco occidental, y describe las características de cada uno. Descubre tu planeta regente, tus colores de la suerte y tus mejores afinidades, y conoce tus rasgos positivos y negativos.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -119,7 +119,7 @@
     <message>
         <location line="+23"/>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation>Personajes famosos nacidos bajo este signo</translation>
+        <translation>Personajes famosos de este signo</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -199,7 +199,7 @@ a date of birth. A saved reading (a .chi or .str file) given on the command
 line opens at once; when Zodiquill is already running, it opens there.</source>
         <translation>Da una lectura del horóscopo chino o del signo del zodiaco occidental a partir
 de un nombre, un sexo y una fecha de nacimiento. Una lectura guardada (un
-archivo .chi o .str) indicada en la línea de órdenes se abre en el acto; si
+archivo .chi o .str) indicada en la línea de comandos se abre en el acto; si
 Zodiquill ya está en marcha, se abre allí.</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+13"/>
         <source>This disk cannot set space aside for it, and writing over it without that could destroy the saved record. Save it under another name or in another folder.</source>
-        <translation>Este disco no puede reservar espacio para ello, y sobrescribir sin reservarlo podría destruir los datos guardados. Guárdalos con otro nombre o en otra carpeta.</translation>
+        <translation>Este disco no puede reservar el espacio necesario, y sobrescribir sin esa reserva podría destruir los datos guardados. Guárdalos con otro nombre o en otra carpeta.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -675,12 +675,12 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+1"/>
         <source>an invisible Arabic letter mark</source>
-        <translation>una marca de letra árabe invisible</translation>
+        <translation>una marca invisible de letra árabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible Mongolian vowel separator</source>
-        <translation>un separador de vocales mongol invisible</translation>
+        <translation>un separador invisible de vocales mongol</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -700,62 +700,62 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+1"/>
         <source>an invisible left-to-right mark</source>
-        <translation>una marca de izquierda a derecha invisible</translation>
+        <translation>una marca invisible de izquierda a derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible right-to-left mark</source>
-        <translation>una marca de derecha a izquierda invisible</translation>
+        <translation>una marca invisible de derecha a izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible left-to-right embedding</source>
-        <translation>una incrustación de izquierda a derecha invisible</translation>
+        <translation>una incrustación invisible de izquierda a derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible right-to-left embedding</source>
-        <translation>una incrustación de derecha a izquierda invisible</translation>
+        <translation>una incrustación invisible de derecha a izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible end of a text direction change</source>
-        <translation>un fin de cambio de dirección del texto invisible</translation>
+        <translation>un fin invisible de cambio de dirección del texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible left-to-right override</source>
-        <translation>un forzado de izquierda a derecha invisible</translation>
+        <translation>un forzado invisible de izquierda a derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible right-to-left override</source>
-        <translation>un forzado de derecha a izquierda invisible</translation>
+        <translation>un forzado invisible de derecha a izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible word joiner</source>
-        <translation>un unidor de palabras invisible</translation>
+        <translation>una unión de palabras invisible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible left-to-right isolate</source>
-        <translation>un aislamiento de izquierda a derecha invisible</translation>
+        <translation>un aislamiento invisible de izquierda a derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible right-to-left isolate</source>
-        <translation>un aislamiento de derecha a izquierda invisible</translation>
+        <translation>un aislamiento invisible de derecha a izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible first-strong isolate</source>
-        <translation>un aislamiento según el primer carácter fuerte invisible</translation>
+        <translation>un aislamiento invisible según el primer carácter fuerte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an invisible end of an isolate</source>
-        <translation>un fin de aislamiento invisible</translation>
+        <translation>un fin invisible de aislamiento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -863,7 +863,7 @@ Zodiquill ya está en marcha, se abre allí.</translation>
     <message>
         <location line="+23"/>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation>Personajes famosos nacidos bajo este signo</translation>
+        <translation>Personajes famosos de este signo</translation>
     </message>
     <message>
         <location line="+50"/>

@@ -39,7 +39,7 @@
     <message>
         <location filename="../src/screens/chinese_reading_screen.ui" line="+10"/>
         <source>Visit {site}, the most popular online astrology forum, and join the conversation.</source>
-        <translation>Visitez {site}, le forum d’astrologie en ligne le plus populaire, et participez à la discussion.</translation>
+        <translation>Visitez {site}, le forum d’astrologie le plus populaire, et participez à la discussion.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -197,10 +197,10 @@
         <source>Gives a Chinese zodiac or Western star-sign reading from a name, a sex and
 a date of birth. A saved reading (a .chi or .str file) given on the command
 line opens at once; when Zodiquill is already running, it opens there.</source>
-        <translation>Donne une lecture de l’astrologie chinoise ou du signe du zodiaque occidental
-à partir d’un nom, d’un sexe et d’une date de naissance. Une lecture enregistrée
-(un fichier .chi ou .str) donnée sur la ligne de commande s’ouvre aussitôt&#xa0;; si
-Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
+        <translation>Donne une lecture astrologique chinoise ou occidentale à partir d’un nom,
+d’un sexe et d’une date de naissance. Une fiche enregistrée (un fichier .chi
+ou .str) donnée sur la ligne de commande s’ouvre aussitôt&#xa0;; si Zodiquill est
+déjà lancé, elle s’y ouvre.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -216,17 +216,17 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
         <location line="+14"/>
         <source>record</source>
         <comment>the argument&apos;s name in the usage</comment>
-        <translation>lecture</translation>
+        <translation>fiche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A saved reading to open: a .chi (Chinese zodiac) or .str (star sign) file.</source>
-        <translation>Une lecture enregistrée à ouvrir&#xa0;: un fichier .chi (astrologie chinoise) ou .str (signe du zodiaque).</translation>
+        <translation>Une fiche enregistrée à ouvrir&#xa0;: un fichier .chi (astrologie chinoise) ou .str (signe du zodiaque).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>give at most one saved reading.</source>
-        <translation>indiquez au plus une lecture enregistrée.</translation>
+        <translation>indiquez au plus une fiche enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
     <message>
         <location filename="../src/screens/main_screen.ui" line="+29"/>
         <source>Talk astrology with other readers in our free online discussion forum. Ask questions, share your readings and learn from each other. Visit us at {site}</source>
-        <translation>Parlez d’astrologie avec d’autres lecteurs sur notre forum gratuit. Posez vos questions, partagez vos lectures. Venez sur {site}</translation>
+        <translation>Parlez d’astrologie avec d’autres amateurs sur notre forum gratuit. Posez vos questions, partagez vos lectures. Venez sur {site}</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -382,7 +382,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
     <message>
         <location line="+44"/>
         <source>No printer can be reached: no print server answers at %1. The report can still be saved as a PDF file.</source>
-        <translation>Aucune imprimante n’est joignable&#xa0;: aucun serveur d’impression ne répond à %1. Le rapport peut tout de même être enregistré en fichier PDF.</translation>
+        <translation>Aucune imprimante n’est joignable&#xa0;: aucun serveur d’impression ne répond à %1. Le rapport peut tout de même être enregistré au format PDF.</translation>
     </message>
     <message>
         <location filename="../src/shell/print_module_loader.cpp" line="+40"/>
@@ -720,7 +720,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
     <message>
         <location line="+1"/>
         <source>an invisible end of a text direction change</source>
-        <translation>une fin de changement de sens du texte invisible</translation>
+        <translation>une fin invisible de changement de sens</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -750,7 +750,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
     <message>
         <location line="+1"/>
         <source>an invisible first-strong isolate</source>
-        <translation>un isolat selon le premier caractère fort invisible</translation>
+        <translation>un isolat invisible (premier caractère fort)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -798,7 +798,7 @@ Zodiquill est déjà lancé, elle s’ouvre dans celui-ci.</translation>
     <message>
         <location filename="../src/screens/star_reading_screen.ui" line="+10"/>
         <source>Visit {site}, the most popular online astrology forum, and join the conversation.</source>
-        <translation>Visitez {site}, le forum d’astrologie en ligne le plus populaire, et participez à la discussion.</translation>
+        <translation>Visitez {site}, le forum d’astrologie le plus populaire, et participez à la discussion.</translation>
     </message>
     <message>
         <location line="+15"/>

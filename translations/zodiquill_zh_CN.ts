@@ -21,7 +21,7 @@
     <message>
         <location line="+7"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。获取完全以您网站品牌定制的本软件。</translation>
+        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。还可获得以您网站品牌全面定制的本软件。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -94,7 +94,7 @@
     <message>
         <location line="+23"/>
         <source>Energy</source>
-        <translation>能量</translation>
+        <translation>阴阳</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -142,12 +142,12 @@
     <message>
         <location line="-54"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。获取完全以您网站品牌定制的本软件。点击这里了解详情。</translation>
+        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。还可获得以您网站品牌全面定制的本软件。点击这里了解详情。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Own a web site? Put your site&apos;s name and link into this program and hand it out to your visitors. The help explains how it works. Click here for more information on co-branding.</source>
-        <translation>有自己的网站吗？把网站名称和链接放进本程序，再分发给您的访客。帮助中有具体说明。点击这里了解联合品牌的更多信息。</translation>
+        <translation>有自己的网站吗？将您网站的名称和链接加入本软件，再分发给网站访客。帮助中有具体说明。点击这里了解联合品牌详情。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -198,7 +198,7 @@
 a date of birth. A saved reading (a .chi or .str file) given on the command
 line opens at once; when Zodiquill is already running, it opens there.</source>
         <translation>根据姓名、性别和出生日期给出中国生肖或西方星座解读。
-命令行中给出的已保存解读（.chi 或 .str 文件）会立即打开；
+命令行中给出的已保存记录（.chi 或 .str 文件）会立即打开；
 如果 Zodiquill 已在运行，则在已运行的窗口中打开。</translation>
     </message>
     <message>
@@ -215,17 +215,17 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <location line="+14"/>
         <source>record</source>
         <comment>the argument&apos;s name in the usage</comment>
-        <translation>解读文件</translation>
+        <translation>记录文件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A saved reading to open: a .chi (Chinese zodiac) or .str (star sign) file.</source>
-        <translation>要打开的已保存解读：.chi（中国生肖）或 .str（西方星座）文件。</translation>
+        <translation>要打开的已保存记录：.chi（中国生肖）或 .str（西方星座）文件。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>give at most one saved reading.</source>
-        <translation>最多只能指定一个已保存的解读。</translation>
+        <translation>最多只能指定一个已保存的记录。</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <location line="+7"/>
         <location line="+3"/>
         <source>Option</source>
-        <translation>选项</translation>
+        <translation>解读类型</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -300,12 +300,12 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+13"/>
         <source>Own a web site? Put your site&apos;s name and link into this program and hand it out to your visitors. The help explains how it works. Click here for more information on co-branding.</source>
-        <translation>有自己的网站吗？把网站名称和链接放进本程序，再分发给您的访客。帮助中有具体说明。点击这里了解联合品牌的更多信息。</translation>
+        <translation>有自己的网站吗？将您网站的名称和链接加入本软件，再分发给网站访客。帮助中有具体说明。点击这里了解联合品牌详情。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。获取完全以您网站品牌定制的本软件。点击这里了解详情。</translation>
+        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。还可获得以您网站品牌全面定制的本软件。点击这里了解详情。</translation>
     </message>
 </context>
 <context>
@@ -318,12 +318,12 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation>信息</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Question</source>
-        <translation>问题</translation>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -409,22 +409,22 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location filename="../src/records/record_file_check.cpp" line="+23"/>
         <source>there is no such file</source>
-        <translation>没有这个文件</translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a folder</source>
-        <translation>它是一个文件夹</translation>
+        <translation>这是一个文件夹</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a regular file</source>
-        <translation>它不是普通文件</translation>
+        <translation>这不是普通文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is empty</source>
-        <translation>它是空的</translation>
+        <translation>文件为空</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+1"/>
         <source>Energy: </source>
-        <translation>能量：</translation>
+        <translation>阴阳：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -578,17 +578,17 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+7"/>
         <source>To advertise on this program, write to advertise@zodiquill.example</source>
-        <translation>如需在本程序中投放广告，请发邮件至 advertise@zodiquill.example</translation>
+        <translation>如需在本软件中投放广告，请发邮件至 advertise@zodiquill.example</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Own a web site? Put your site&apos;s name and link into this program and hand it out to your visitors. The help explains how it works. Click here for more information on co-branding.</source>
-        <translation>有自己的网站吗？把网站名称和链接放进本程序，再分发给您的访客。帮助中有具体说明。点击这里了解联合品牌的更多信息。</translation>
+        <translation>有自己的网站吗？将您网站的名称和链接加入本软件，再分发给网站访客。帮助中有具体说明。点击这里了解联合品牌详情。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。获取完全以您网站品牌定制的本软件。点击这里了解详情。</translation>
+        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。还可获得以您网站品牌全面定制的本软件。点击这里了解详情。</translation>
     </message>
 </context>
 <context>
@@ -596,12 +596,12 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
-        <translation>它不是普通文件。</translation>
+        <translation>这不是普通文件。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This disk cannot set space aside for it, and writing over it without that could destroy the saved record. Save it under another name or in another folder.</source>
-        <translation>此磁盘无法为其预留空间，在没有预留的情况下覆盖可能会毁掉已保存的记录。请换一个名称或文件夹保存。</translation>
+        <translation>此磁盘无法为该记录预留空间，直接覆盖可能损坏已保存的记录。请换一个文件名或文件夹保存。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -611,12 +611,12 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+25"/>
         <source>A saved record keeps names in Latin letters: please type the name in Latin letters, for example in pinyin.</source>
-        <translation>记录中的姓名只能使用拉丁字母，请改用拉丁字母输入，例如汉语拼音。</translation>
+        <translation>记录中的姓名只能用英文字母保存，请改用汉语拼音输入（如 Zhang San）。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A saved record keeps names in Latin letters: please type the name in Latin letters.</source>
-        <translation>记录中的姓名只能使用拉丁字母，请改用拉丁字母输入。</translation>
+        <translation>记录中的姓名只能用英文字母保存，请改用英文字母输入。</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -631,17 +631,17 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+1"/>
         <source>day</source>
-        <translation>日</translation>
+        <translation>出生日</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>month</source>
-        <translation>月份</translation>
+        <translation>出生月份</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>year</source>
-        <translation>年份</translation>
+        <translation>出生年份</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -895,12 +895,12 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="-54"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。获取完全以您网站品牌定制的本软件。点击这里了解详情。</translation>
+        <translation>居家创业良机。开创您自己的网上生意，在线赚钱。还可获得以您网站品牌全面定制的本软件。点击这里了解详情。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Own a web site? Put your site&apos;s name and link into this program and hand it out to your visitors. The help explains how it works. Click here for more information on co-branding.</source>
-        <translation>有自己的网站吗？把网站名称和链接放进本程序，再分发给您的访客。帮助中有具体说明。点击这里了解联合品牌的更多信息。</translation>
+        <translation>有自己的网站吗？将您网站的名称和链接加入本软件，再分发给网站访客。帮助中有具体说明。点击这里了解联合品牌详情。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1237,22 +1237,22 @@ Do you want to check for an update?</source>
     <message>
         <location line="+2"/>
         <source>Please Select One Option</source>
-        <translation>请选择一个选项</translation>
+        <translation>请选择“中国生肖”或“西方星座”。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>请输入正确的日期或月份！</translation>
+        <translation>日期无效，请检查所选的日和月！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>请输入正确的日期或月份！</translation>
+        <translation>日期无效，请检查所选的日和月！</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Select the source file</source>
-        <translation>选择文件</translation>
+        <translation>打开已保存的记录</translation>
     </message>
     <message>
         <location line="+1"/>

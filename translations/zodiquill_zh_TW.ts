@@ -21,7 +21,7 @@
     <message>
         <location line="+7"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。取得完全以您網站品牌打造的本軟體。</translation>
+        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。還能取得冠上您網站品牌的專屬版本。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -94,7 +94,7 @@
     <message>
         <location line="+23"/>
         <source>Energy</source>
-        <translation>能量</translation>
+        <translation>陰陽</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -142,7 +142,7 @@
     <message>
         <location line="-54"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。取得完全以您網站品牌打造的本軟體。按這裡了解詳情。</translation>
+        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。還能取得冠上您網站品牌的專屬版本。按這裡了解詳情。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -275,7 +275,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <location line="+7"/>
         <location line="+3"/>
         <source>Option</source>
-        <translation>選項</translation>
+        <translation>解讀類型</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -305,7 +305,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+10"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。取得完全以您網站品牌打造的本軟體。按這裡了解詳情。</translation>
+        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。還能取得冠上您網站品牌的專屬版本。按這裡了解詳情。</translation>
     </message>
 </context>
 <context>
@@ -323,7 +323,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+8"/>
         <source>Question</source>
-        <translation>問題</translation>
+        <translation>詢問</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+44"/>
         <source>No printer can be reached: no print server answers at %1. The report can still be saved as a PDF file.</source>
-        <translation>無法連線到任何印表機：%1 沒有列印伺服器回應。報告仍可儲存為 PDF 檔案。</translation>
+        <translation>無法連線到任何印表機：位於 %1 的列印伺服器沒有回應。報告仍可儲存為 PDF 檔案。</translation>
     </message>
     <message>
         <location filename="../src/shell/print_module_loader.cpp" line="+40"/>
@@ -409,22 +409,22 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location filename="../src/records/record_file_check.cpp" line="+23"/>
         <source>there is no such file</source>
-        <translation>沒有這個檔案</translation>
+        <translation>檔案不存在</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a folder</source>
-        <translation>它是一個資料夾</translation>
+        <translation>這是資料夾</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a regular file</source>
-        <translation>它不是一般檔案</translation>
+        <translation>這不是一般檔案</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is empty</source>
-        <translation>它是空的</translation>
+        <translation>檔案是空的</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+1"/>
         <source>Energy: </source>
-        <translation>能量：</translation>
+        <translation>陰陽：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -588,7 +588,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+10"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。取得完全以您網站品牌打造的本軟體。按這裡了解詳情。</translation>
+        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。還能取得冠上您網站品牌的專屬版本。按這裡了解詳情。</translation>
     </message>
 </context>
 <context>
@@ -596,12 +596,12 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location filename="../src/records/saved_record.cpp" line="+126"/>
         <source>It is not a regular file.</source>
-        <translation>它不是一般檔案。</translation>
+        <translation>這不是一般檔案。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This disk cannot set space aside for it, and writing over it without that could destroy the saved record. Save it under another name or in another folder.</source>
-        <translation>此磁碟無法為其預留空間，在沒有預留的情況下覆寫可能會毀掉已儲存的記錄。請換一個名稱或資料夾儲存。</translation>
+        <translation>此磁碟無法為其預留空間，在沒有預留的情況下覆寫可能會損毀已儲存的記錄。請換一個名稱或資料夾儲存。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -749,7 +749,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="+1"/>
         <source>an invisible first-strong isolate</source>
-        <translation>不可見的首強字元隔離字元</translation>
+        <translation>不可見的首強隔離字元</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -895,7 +895,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
     <message>
         <location line="-54"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。取得完全以您網站品牌打造的本軟體。按這裡了解詳情。</translation>
+        <translation>居家創業良機。開創您自己的網路事業，線上賺錢。還能取得冠上您網站品牌的專屬版本。按這裡了解詳情。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1242,12 +1242,12 @@ Do you want to check for an update?</source>
     <message>
         <location line="+8"/>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>請輸入正確的日期或月份！</translation>
+        <translation>請選擇正確的日期！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>請輸入正確的日期或月份！</translation>
+        <translation>請選擇正確的日期！</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -276,10 +276,10 @@ void TestLanguages::environmentChoosesTheLanguage_data()
     // most wanted first) before LC_ALL, LC_MESSAGES and LANG.
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("usage"); // the help's first line
-    const QString german = u"Aufruf: zodiquill [Optionen] [Deutung]"_s;
+    const QString german = u"Aufruf: zodiquill [Optionen] [Datei]"_s;
     QTest::newRow("LANG") << QStringList{u"LANG=de_DE.UTF-8"_s} << german;
     QTest::newRow("LANG, Simplified Chinese")
-        << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"用法：zodiquill [选项] [解读文件]"_s;
+        << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"用法：zodiquill [选项] [记录文件]"_s;
     QTest::newRow("LANG, Traditional Chinese")
         << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"用法：zodiquill [選項] [解讀檔案]"_s;
     QTest::newRow("LC_MESSAGES over LANG")
@@ -289,7 +289,7 @@ void TestLanguages::environmentChoosesTheLanguage_data()
         << QStringList{u"LC_MESSAGES=es_ES.UTF-8"_s, u"LC_ALL=de_DE.UTF-8"_s} << german;
     QTest::newRow("LANGUAGE over LC_ALL")
         << QStringList{u"LC_ALL=es_ES.UTF-8"_s, u"LANGUAGE=fr:de"_s}
-        << u"Usage : zodiquill [options] [lecture]"_s;
+        << u"Usage : zodiquill [options] [fiche]"_s;
     QTest::newRow("LANGUAGE, first it has")
         << QStringList{u"LANG=fr_FR.UTF-8"_s, u"LANGUAGE=ja:de"_s} << german;
     QTest::newRow("LANGUAGE, English first")
