@@ -3,6 +3,7 @@
 #include "character_description.h"
 #include "path_bytes.h"
 #include "text_shift.h"
+#include "zodiac/joined_sentences.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,7 +207,7 @@ SaveResult encodeSavedRecord(const SavedRecordTexts &texts, QByteArray &content)
                     .arg(QCoreApplication::translate("SavedRecord", what), describeCharacter(*c));
             if (const QString advice = latinLettersAdvice(*c);
                 text == &texts.name && !advice.isEmpty())
-                message += u' ' + advice;
+                message = joinedSentences({message, advice});
             return {SaveResult::Status::UnstorableCharacter, message, *c};
         }
         content += encodeToBytes(*text);

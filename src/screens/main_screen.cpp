@@ -41,7 +41,10 @@ MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *paren
     // A saved record dropped from the file manager opens like Open does.
     setAcceptDrops(true);
     putInFront(*ui->fullBrandLink, *ui->coBrandLink);
-    keepPhraseWhole(*ui->dateFormatNote, QStringLiteral("MM/DD/YYYY"));
+    //: The date format as the note below the lists names it, kept on one line:
+    //: month, day, year, in your language's letters (French MM/JJ/AAAA). Write it
+    //: into the note exactly as here, or name the order in words without slashes.
+    keepPhraseWhole(*ui->dateFormatNote, tr("MM/DD/YYYY"));
 
     sexGroup = new QButtonGroup(this);
     sexGroup->addButton(ui->maleButton, 0);

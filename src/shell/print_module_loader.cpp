@@ -1,5 +1,7 @@
 #include "print_module_loader.h"
 
+#include "zodiac/joined_sentences.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -46,7 +48,7 @@ ReportPrinter *loadReportPrinter(const QStringList &folders, QString &error)
     }
     error = problems.isEmpty() ? QCoreApplication::translate("Printing", "%1 is missing from %2.")
                                      .arg(ModuleFile, folders.join(QStringLiteral(", ")))
-                               : problems.join(u' ');
+                               : joinedSentences(problems);
     return nullptr;
 }
 

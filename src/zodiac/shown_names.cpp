@@ -97,11 +97,17 @@ QString writtenOutDate(QDate date)
     // An invalid date leaves the three blank and keeps the separators, as the
     // report has always written it.
     const bool valid = date.isValid();
+    const QString month = valid ? shownMonth(date.month()) : QString();
+    const QString day = valid ? QString::number(date.day()) : QString();
+    const QString year = valid ? QString::number(date.year()) : QString();
+    if (valid && date.day() == 1) {
+        //: The same on the first day of a month (%2 is 1), for a language that
+        //: writes that day otherwise, as French does: "1er janvier 2000"
+        return QCoreApplication::translate("Vocabulary", "%1 %2, %3", "the first of the month")
+            .arg(month, day, year);
+    }
     //: %1 the month's name, %2 the day of the month, %3 the year
-    return QCoreApplication::translate("Vocabulary", "%1 %2, %3")
-        .arg(valid ? shownMonth(date.month()) : QString(),
-             valid ? QString::number(date.day()) : QString(),
-             valid ? QString::number(date.year()) : QString());
+    return QCoreApplication::translate("Vocabulary", "%1 %2, %3").arg(month, day, year);
 }
 
 } // namespace zodiquill

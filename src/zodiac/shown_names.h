@@ -27,7 +27,8 @@ template <typename T> QString shownNameOrEmpty(const std::optional<T> &value)
 }
 
 // A date of birth written out with the month's name, as the star-sign report
-// gives it ("March 7, 1990" in English; " , " for an invalid date).
+// gives it ("March 7, 1990" in English; " , " for an invalid date). The first
+// of a month has a text of its own for the languages that need it.
 QString writtenOutDate(QDate date);
 
 } // namespace zodiquill

@@ -8,6 +8,7 @@
 #include "records/record_file_check.h"
 #include "records/saved_record.h"
 #include "records/text_shift.h"
+#include "reports/compose_report.h"
 #include "screens/about_window.h"
 #include "screens/chinese_reading_screen.h"
 #include "screens/link_label.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -181,6 +183,23 @@ QString withoutAccessKey(QString text)
     return text.remove(key);
 }
 
+// Whether the text, wrapped at the width in the font, puts the characters
+// from `first` to `last` on more than one line.
+bool breaksBetween(const QString &text, const QFont &font, int width, qsizetype first,
+                   qsizetype last)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    return layout.lineForTextPosition(int(first)).lineNumber() !=
+           layout.lineForTextPosition(int(last)).lineNumber();
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -200,6 +219,10 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void nameInChineseCharactersIsRefusedInTheLanguage_data();
     void nameInChineseCharactersIsRefusedInTheLanguage();
+    void dateIsWrittenOutInTheLanguage_data();
+    void dateIsWrittenOutInTheLanguage();
+    void dateFormatInTheNoteStaysWhole_data();
+    void dateFormatInTheNoteStaysWhole();
     void reasonsARecordCannotBeReadAreTranslated_data();
     void reasonsARecordCannotBeReadAreTranslated();
     void recordsAreTheSameInEveryLanguage();
@@ -269,10 +292,10 @@ void TestLanguages::environmentChoosesTheLanguage_data()
     // most wanted first) before LC_ALL, LC_MESSAGES and LANG.
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("usage"); // the help's first line
-    const QString german = u"Aufruf: zodiquill [Optionen] [Deutung]"_s;
+    const QString german = u"Aufruf: zodiquill [Optionen] [Datei]"_s;
     QTest::newRow("LANG") << QStringList{u"LANG=de_DE.UTF-8"_s} << german;
     QTest::newRow("LANG, Simplified Chinese")
-        << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"用法：zodiquill [选项] [解读文件]"_s;
+        << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"用法：zodiquill [选项] [记录文件]"_s;
     QTest::newRow("LANG, Traditional Chinese")
         << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"用法：zodiquill [選項] [解讀檔案]"_s;
     QTest::newRow("LC_MESSAGES over LANG")
@@ -282,7 +305,7 @@ void TestLanguages::environmentChoosesTheLanguage_data()
         << QStringList{u"LC_MESSAGES=es_ES.UTF-8"_s, u"LC_ALL=de_DE.UTF-8"_s} << german;
     QTest::newRow("LANGUAGE over LC_ALL")
         << QStringList{u"LC_ALL=es_ES.UTF-8"_s, u"LANGUAGE=fr:de"_s}
-        << u"Usage : zodiquill [options] [lecture]"_s;
+        << u"Usage : zodiquill [options] [fiche]"_s;
     QTest::newRow("LANGUAGE, first it has")
         << QStringList{u"LANG=fr_FR.UTF-8"_s, u"LANGUAGE=ja:de"_s} << german;
     QTest::newRow("LANGUAGE, English first")
@@ -515,6 +538,99 @@ void TestLanguages::nameInChineseCharactersIsRefusedInTheLanguage()
     QVERIFY2(message.contains(u"pinyin"_s, Qt::CaseInsensitive) || message.contains(u"拼音"_s),
              qPrintable(message));
     QVERIFY2(!message.contains(u"Latin letters"_s), qPrintable(message));
+    // Two sentences, joined as the language joins them: no blank after a
+    // Chinese full stop, one after any other.
+    if (tag.startsWith("zh"_L1))
+        QVERIFY2(!message.contains(u"。 "_s), qPrintable(message));
+    else
+        QVERIFY2(message.contains(u". "_s) && !message.contains(u".  "_s), qPrintable(message));
+}
+
+void TestLanguages::dateIsWrittenOutInTheLanguage_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("en, the first") << u"en-US"_s << QDate(2000, 1, 1) << u"January 1, 2000"_s;
+    QTest::newRow("en") << u"en-US"_s << QDate(1990, 3, 21) << u"March 21, 1990"_s;
+    QTest::newRow("de, the first") << u"de-DE"_s << QDate(2000, 1, 1) << u"1. Januar 2000"_s;
+    QTest::newRow("es, the first") << u"es-ES"_s << QDate(2000, 1, 1) << u"1 de enero de 2000"_s;
+    // French writes the first of a month as an ordinal, and only the first.
+    QTest::newRow("fr, the first") << u"fr-FR"_s << QDate(2000, 1, 1) << u"1er janvier 2000"_s;
+    QTest::newRow("fr, the 21st") << u"fr-FR"_s << QDate(1990, 3, 21) << u"21 mars 1990"_s;
+    QTest::newRow("fr, the 11th") << u"fr-FR"_s << QDate(1990, 3, 11) << u"11 mars 1990"_s;
+    QTest::newRow("zh_CN, the first") << u"zh-CN"_s << QDate(2000, 1, 1) << u"2000年1月1日"_s;
+    QTest::newRow("zh_TW, the first") << u"zh-TW"_s << QDate(2000, 1, 1) << u"2000年1月1日"_s;
+}
+
+void TestLanguages::dateIsWrittenOutInTheLanguage()
+{
+    QFETCH(QString, tag);
+    QFETCH(QDate, date);
+    QFETCH(QString, written);
+    const InterfaceLanguage language({tag});
+    CurrentReading reading;
+    reading.birthDetails.dateOfBirth = date;
+    // As the star-sign report gives it, after its label.
+    const QString line = composeStarReport(reading).value(1).text;
+    QVERIFY2(line.endsWith(written + u"\r\n\r\n\r\n\r\n"_s), qPrintable(line));
+    QVERIFY2(!line.startsWith("Date of Birth"_L1) || tag.startsWith("en"_L1), qPrintable(line));
+}
+
+void TestLanguages::dateFormatInTheNoteStaysWhole_data()
+{
+    // The lists are month, day, year in every language; a note that names
+    // the format in letters names it as the catalogue's phrase does.
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("inNote"); // or the order said in words
+    QTest::newRow("en") << u"en-US"_s << u"MM/DD/YYYY"_s << true;
+    QTest::newRow("de") << u"de-DE"_s << u"MM/TT/JJJJ"_s << false;
+    QTest::newRow("es") << u"es-ES"_s << u"MM/DD/AAAA"_s << false;
+    QTest::newRow("fr") << u"fr-FR"_s << u"MM/JJ/AAAA"_s << true;
+    QTest::newRow("zh_CN") << u"zh-CN"_s << u"月/日/年"_s << true;
+    QTest::newRow("zh_TW") << u"zh-TW"_s << u"月/日/年"_s << true;
+}
+
+void TestLanguages::dateFormatInTheNoteStaysWhole()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, phrase);
+    QFETCH(bool, inNote);
+    const InterfaceLanguage language({tag});
+    QCOMPARE(QCoreApplication::translate("zodiquill::MainScreen", "MM/DD/YYYY"), phrase);
+    FakePlatformServices services;
+    CurrentReading reading;
+    MainScreen main(reading, services);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const auto *note = main.findChild<QLabel *>(u"dateFormatNote"_s);
+    const QString drawn = note->text();
+    const QString plain = QString(drawn).remove(QChar(0x2060));
+    QVERIFY2(plain.contains(phrase) == inNote, qPrintable(plain));
+    if (!inNote) {
+        // No slashed date the phrase does not name, to be broken at a slash.
+        QVERIFY2(!plain.contains(u'/'), qPrintable(plain));
+        return;
+    }
+    QCOMPARE(note->accessibleName(), plain);
+
+    const qsizetype plainStart = plain.indexOf(phrase);
+    const qsizetype plainEnd = plainStart + phrase.size() - 1;
+    const qsizetype start = drawn.indexOf(phrase.left(2));
+    const qsizetype end = start + (plainEnd - plainStart) + phrase.count(u'/');
+    QCOMPARE(drawn.mid(start, end - start + 1).remove(QChar(0x2060)), phrase);
+    // At the width on screen and at every narrower one down to half, the
+    // format stays on one line; the same text without the joiners does break
+    // inside it at some of them.
+    bool plainBreaks = false;
+    for (int width = note->width(); width >= note->width() / 2; --width) {
+        QVERIFY2(!breaksBetween(drawn, note->font(), width, start, end),
+                 qPrintable(u"%1 at %2 px"_s.arg(drawn, QString::number(width))));
+        plainBreaks =
+            plainBreaks || breaksBetween(plain, note->font(), width, plainStart, plainEnd);
+    }
+    QVERIFY(plainBreaks);
 }
 
 void TestLanguages::reasonsARecordCannotBeReadAreTranslated_data()
