@@ -1,6 +1,7 @@
 #pragma once
 
 #include "famous_person.h"
+#include "zodiac/joined_sentences.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -29,15 +30,11 @@ inline QString shownText(const char *context, std::string_view text)
     return QCoreApplication::translate(context, text.data());
 }
 
-// A paragraph stored in two pieces reads as one. The pieces are joined with one
-// blank, except after a full-width stop: Chinese puts no space between sentences.
+// A paragraph stored in two pieces reads as one, joined as the language joins
+// sentences (Chinese sets no blank after its full stop).
 inline QString joinedParagraph(const QString &first, const QString &continued)
 {
-    if (continued.isEmpty())
-        return first;
-    if (first.endsWith(u'\u3002') || first.endsWith(u'\uff01') || first.endsWith(u'\uff1f'))
-        return first + continued;
-    return first + u' ' + continued;
+    return joinedSentences({first, continued});
 }
 
 // "Name One, Name Two, ..." in the reader's language and its list separator.
