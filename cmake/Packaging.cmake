@@ -58,12 +58,40 @@ set(ZODIQUILL_RELEASE_DATE "${_year}-${_month}-${_day}")
 # the application id, the version and the release date; the first three are
 # named by the id.
 configure_file("${_packaging_dir}/zodiquill.desktop.in"
-    "${_generated_dir}/${ZODIQUILL_APP_ID}.desktop" @ONLY)
+    "${_generated_dir}/${ZODIQUILL_APP_ID}.desktop.in" @ONLY)
 configure_file("${_packaging_dir}/zodiquill.metainfo.xml.in"
-    "${_generated_dir}/${ZODIQUILL_APP_ID}.metainfo.xml" @ONLY)
+    "${_generated_dir}/${ZODIQUILL_APP_ID}.metainfo.xml.in" @ONLY)
 configure_file("${_packaging_dir}/zodiquill.mime.xml.in"
-    "${_generated_dir}/${ZODIQUILL_APP_ID}.mime.xml" @ONLY)
+    "${_generated_dir}/${ZODIQUILL_APP_ID}.mime.xml.in" @ONLY)
 configure_file("${_packaging_dir}/zodiquill.1" "${_generated_dir}/zodiquill.1" @ONLY)
+
+# The first three then take their translations from po/ (one catalogue per
+# language in po/LINGUAS). msgfmt finds the rules for the metainfo and the
+# file types (which elements are text) by the file name: the ones appstream
+# and shared-mime-info install.
+find_program(MSGFMT msgfmt REQUIRED)
+set(_po_dir "${PROJECT_SOURCE_DIR}/po")
+file(STRINGS "${_po_dir}/LINGUAS" _po_languages REGEX "^[^#]")
+set(_po_files)
+foreach(_language IN LISTS _po_languages)
+    list(APPEND _po_files "${_po_dir}/${_language}.po")
+endforeach()
+set(_translated_files)
+foreach(_kind IN ITEMS desktop metainfo.xml mime.xml)
+    set(_file "${_generated_dir}/${ZODIQUILL_APP_ID}.${_kind}")
+    if(_kind STREQUAL "desktop")
+        set(_mode --desktop)
+    else()
+        set(_mode --xml)
+    endif()
+    add_custom_command(OUTPUT "${_file}"
+        COMMAND "${MSGFMT}" ${_mode} --template "${_file}.in" -d "${_po_dir}" -o "${_file}"
+        DEPENDS "${_file}.in" "${_po_dir}/LINGUAS" ${_po_files}
+        COMMENT "Translating ${ZODIQUILL_APP_ID}.${_kind}"
+        VERBATIM)
+    list(APPEND _translated_files "${_file}")
+endforeach()
+add_custom_target(translated_packaging_files ALL DEPENDS ${_translated_files})
 
 # The program links only system libraries, so the installed binary needs no
 # run-time search path of its own.

@@ -31,6 +31,10 @@ packages=(
     # dialogs, and a font with Chinese characters.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-noto-cjk
+    # The translations of the desktop entry, metainfo and file types:
+    # xgettext, msgmerge and msgfmt (appstream and shared-mime-info above
+    # bring the rules for their XML).
+    gettext
 )
 
 missing=()
