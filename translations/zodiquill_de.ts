@@ -1173,7 +1173,7 @@ läuft Zodiquill schon, öffnet sie sich dort.</translation>
         <translation>Emma Thompson</translation>
     </message>
     <message>
-        <location filename="../src/content/record_text.h" line="+51"/>
+        <location filename="../src/content/record_text.h" line="+48"/>
         <source>, </source>
         <extracomment>Between two names in the list of famous people born under a sign.</extracomment>
         <translation>, </translation>

@@ -1172,7 +1172,7 @@ line opens at once; when Zodiquill is already running, it opens there.</source>
         <translation>艾玛·汤普森</translation>
     </message>
     <message>
-        <location filename="../src/content/record_text.h" line="+51"/>
+        <location filename="../src/content/record_text.h" line="+48"/>
         <source>, </source>
         <extracomment>Between two names in the list of famous people born under a sign.</extracomment>
         <translation>、</translation>
