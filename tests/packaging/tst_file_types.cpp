@@ -201,7 +201,7 @@ void TestFileTypes::commentsFollowTheUsersLanguage_data()
     QTest::newRow("es .chi") << u"es_ES"_s << u"ann.chi"_s
                              << u"Lectura del horóscopo chino de Zodiquill"_s;
     QTest::newRow("fr .str") << u"fr_FR"_s << u"ann.str"_s << u"Lecture du zodiaque Zodiquill"_s;
-    QTest::newRow("zh_CN .chi") << u"zh_CN"_s << u"ann.chi"_s << u"Zodiquill 中国生肖解读"_s;
+    QTest::newRow("zh_CN .chi") << u"zh_CN"_s << u"ann.chi"_s << u"Zodiquill 中国生肖记录"_s;
     QTest::newRow("zh_TW .str") << u"zh_TW"_s << u"ann.str"_s << u"Zodiquill 西洋星座解讀"_s;
     QTest::newRow("another language: English")
         << u"it_IT"_s << u"ann.str"_s << u"Zodiquill star-sign reading"_s;
