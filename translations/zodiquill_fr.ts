@@ -1681,6 +1681,93 @@ déjà lancé, elle s’y ouvre.</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <location filename="../src/shell/qt_dialog_texts.cpp" line="+15"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <location line="+13"/>
+        <source>Invalid Pages Definition</source>
+        <translation>Pages non valides</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 n’est pas écrit correctement. Séparez les pages et les plages par «&#xa0;,&#xa0;», indiquez chaque plage avec «&#xa0;-&#xa0;» et veillez à ce que les plages ne se chevauchent pas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Options recto verso incompatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Les options d’impression recto verso sont incompatibles. Voulez-vous les corriger&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <location line="-9"/>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Certaines options sont incompatibles entre elles. Veuillez les corriger.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <location line="-9"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Indiquez des pages ou des plages séparées par des virgules. Une plage s’écrit avec deux numéros reliés par un trait d’union. Par exemple, 3,5-7,9 imprime les pages 3, 5, 6, 7 et 9.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Double Sided Printing</source>
+        <translation>Impression recto verso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Long side binding</source>
+        <translation>Reliure côté long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Short side binding</source>
+        <translation>Reliure côté court</translation>
+    </message>
+</context>
+<context>
     <name>RecordFileCheck</name>
     <message>
         <location filename="../src/records/record_file_check.cpp" line="+23"/>

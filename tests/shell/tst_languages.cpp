@@ -18,10 +18,12 @@
 #include "shell/interface_language.h"
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -479,11 +481,16 @@ void TestLanguages::qtDialogsSpeakTheLanguage_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("yes");
-    QTest::newRow("de") << u"de-DE"_s << u"Abbrechen"_s << u"Ja"_s;
-    QTest::newRow("es") << u"es-ES"_s << u"Cancelar"_s << u"Sí"_s;
-    QTest::newRow("fr") << u"fr-FR"_s << u"Annuler"_s << u"Oui"_s;
-    QTest::newRow("zh_CN") << u"zh-CN"_s << u"取消"_s << u"是"_s;
-    QTest::newRow("zh_TW") << u"zh-TW"_s << u"取消"_s << u"是"_s;
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("twoSided");
+    QTest::newRow("de") << u"de-DE"_s << u"Abbrechen"_s << u"Ja"_s << u"Verzeichnis"_s
+                        << u"Beidseitiger Druck"_s;
+    QTest::newRow("es") << u"es-ES"_s << u"Cancelar"_s << u"Sí"_s << u"Carpeta"_s
+                        << u"Impresión a doble cara"_s;
+    QTest::newRow("fr") << u"fr-FR"_s << u"Annuler"_s << u"Oui"_s << u"Dossier"_s
+                        << u"Impression recto verso"_s;
+    QTest::newRow("zh_CN") << u"zh-CN"_s << u"取消"_s << u"是"_s << u"文件夹"_s << u"双面打印"_s;
+    QTest::newRow("zh_TW") << u"zh-TW"_s << u"取消"_s << u"是"_s << u"資料夾"_s << u"雙面列印"_s;
 }
 
 void TestLanguages::qtDialogsSpeakTheLanguage()
@@ -491,6 +498,8 @@ void TestLanguages::qtDialogsSpeakTheLanguage()
     QFETCH(QString, tag);
     QFETCH(QString, cancel);
     QFETCH(QString, yes);
+    QFETCH(QString, folder);
+    QFETCH(QString, twoSided);
     const InterfaceLanguage language({tag});
     if (!language.qtCatalogueInstalled()) {
         if (qEnvironmentVariable("CI") == "true"_L1)
@@ -505,7 +514,15 @@ void TestLanguages::qtDialogsSpeakTheLanguage()
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     QVERIFY(buttons);
     QCOMPARE(withoutAccessKey(buttons->button(QDialogButtonBox::Cancel)->text()), cancel);
+    // Its Type column, which Qt's catalogues of this Qt leave English in
+    // most of the languages.
+    QTemporaryDir folders;
+    QVERIFY(dialog.iconProvider());
+    QCOMPARE(dialog.iconProvider()->type(QFileInfo(folders.path())), folder);
     dialog.close();
+    // The print dialog's options, looked up as Qt's print dialog asks for them.
+    QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing"),
+             twoSided);
 
     QMessageBox question(QMessageBox::Information, u"title"_s, u"text"_s,
                          QMessageBox::Yes | QMessageBox::No);
