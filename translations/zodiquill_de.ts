@@ -3079,7 +3079,7 @@ Möchten Sie jetzt nach Updates suchen?</translation>
 <context>
     <name>zodiquill::ChineseReadingScreen</name>
     <message>
-        <location filename="../src/screens/chinese_reading_screen.cpp" line="+73"/>
+        <location filename="../src/screens/chinese_reading_screen.cpp" line="+72"/>
         <source>Previous month</source>
         <translation>Vorheriger Monat</translation>
     </message>

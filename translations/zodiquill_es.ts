@@ -3079,7 +3079,7 @@ Do you want to check for an update?</source>
 <context>
     <name>zodiquill::ChineseReadingScreen</name>
     <message>
-        <location filename="../src/screens/chinese_reading_screen.cpp" line="+73"/>
+        <location filename="../src/screens/chinese_reading_screen.cpp" line="+72"/>
         <source>Previous month</source>
         <translation>Mes anterior</translation>
     </message>

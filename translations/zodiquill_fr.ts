@@ -3079,7 +3079,7 @@ Voulez-vous rechercher une mise à jour&#xa0;?</translation>
 <context>
     <name>zodiquill::ChineseReadingScreen</name>
     <message>
-        <location filename="../src/screens/chinese_reading_screen.cpp" line="+73"/>
+        <location filename="../src/screens/chinese_reading_screen.cpp" line="+72"/>
         <source>Previous month</source>
         <translation>Mois précédent</translation>
     </message>

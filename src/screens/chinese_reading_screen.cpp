@@ -55,7 +55,6 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
     letEnterPress({ui->printButton, ui->exitButton, ui->backButton});
     colourHeadline(*ui->animalLabel);
     colourHeadline(*ui->elementLabel);
-    fitWholeLines(*ui->famousPeopleBox, 2);
 
     // The calendar speaks the program's language, in day names that fit its
     // columns; the week starts where the user's own week starts.
@@ -102,6 +101,7 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
     ui->mostCompatibleBox->setText(chinese.mostCompatibleSign);
     ui->leastCompatibleBox->setText(chinese.leastCompatibleSign);
     showText(*ui->famousPeopleBox, chinese.famousPersons);
+    fitWholeLines(*ui->famousPeopleBox, 2, chinese.famousPersons);
 
     applyWindowConventions(*this);
     // Laid out now: where a language's day names are too wide for the

@@ -28,7 +28,6 @@ StarReadingScreen::StarReadingScreen(const CurrentReading &reading, QWidget *par
     giveStandardShortcuts(*ui->printAction, *ui->exitAction, *ui->onlineHelpAction);
     letEnterPress({ui->printButton, ui->exitButton, ui->backButton});
     colourHeadline(*ui->signLabel);
-    fitWholeLines(*ui->famousPeopleBox, 2);
 
     const BirthDetails &birth = reading.birthDetails;
     const StarReading &star = reading.starReading;
@@ -47,6 +46,7 @@ StarReadingScreen::StarReadingScreen(const CurrentReading &reading, QWidget *par
     ui->luckyDayBox->setText(star.luckyDay);
     ui->compatibilityBox->setText(star.compatibility);
     showText(*ui->famousPeopleBox, star.famousPersons);
+    fitWholeLines(*ui->famousPeopleBox, 2, star.famousPersons);
     ui->birthStoneBox->setText(star.birthStone);
     ui->qualityBox->setText(star.quality);
 

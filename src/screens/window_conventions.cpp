@@ -14,7 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace zodiquill {
 
@@ -95,15 +99,27 @@ void letEnterPress(std::initializer_list<QPushButton *> buttons)
         button->setAutoDefault(true);
 }
 
-void fitWholeLines(QPlainTextEdit &box, int lines)
+void fitWholeLines(QPlainTextEdit &box, int lines, const QString &text)
 {
     box.ensurePolished();
-    const int text = lines * box.fontMetrics().lineSpacing();
+    // A script the box's font lacks (Chinese) is drawn in a fallback font
+    // whose lines are taller: measured on the text itself, as the box lays
+    // it out.
+    int lineHeight = box.fontMetrics().lineSpacing();
+    if (!text.isEmpty()) {
+        QTextLayout probe(text, box.font());
+        probe.beginLayout();
+        QTextLine line = probe.createLine();
+        line.setLeadingIncluded(true);
+        probe.endLayout();
+        lineHeight = std::max(lineHeight, qCeil(line.height()));
+    }
+    const int height = lines * lineHeight;
     // The margin above the first line only: a margin below would show the
     // top of the next line.
     const int margins = int(box.document()->documentMargin()) + 2 * box.frameWidth();
-    box.setMinimumHeight(text + margins);
-    box.setMaximumHeight(text + margins);
+    box.setMinimumHeight(height + margins);
+    box.setMaximumHeight(height + margins);
 }
 
 void keepPhraseWhole(QLabel &label, const QString &phrase)

@@ -43,9 +43,9 @@ void giveStandardShortcuts(QAction &print, QAction &exit, QAction &help);
 // Outside a dialog a focused button takes only Space; these take Enter too.
 void letEnterPress(std::initializer_list<QPushButton *> buttons);
 
-// Makes a read-only box exactly as high as the given number of whole lines,
-// so that no half line shows below them.
-void fitWholeLines(QPlainTextEdit &box, int lines);
+// Makes a read-only box exactly as high as the given number of whole lines
+// of the text it is to show, so that no half line shows below them.
+void fitWholeLines(QPlainTextEdit &box, int lines, const QString &text);
 
 // Keeps a phrase such as "MM/DD/YYYY" from being broken across lines at its
 // slashes. The screen reader still hears the label's plain text.

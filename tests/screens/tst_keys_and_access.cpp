@@ -898,14 +898,25 @@ void TestKeysAndAccess::calendarSpeaksEnglishInShortDayNames()
 void TestKeysAndAccess::famousPersonsShowWholeLines_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("chinese") << "chinese";
-    QTest::newRow("star") << "star";
+    QTest::addColumn<QString>("names"); // empty: the example reading's own
+    // Chinese characters come from a fallback font with taller lines.
+    const QString chinese = u"汤姆·汉克斯、席琳·迪翁、迈克尔·道格拉斯、克里斯蒂娜·阿奎莱拉、姚明、"
+                            u"玛蒂娜·纳芙拉蒂洛娃"_s;
+    QTest::newRow("chinese") << "chinese" << QString();
+    QTest::newRow("star") << "star" << QString();
+    QTest::newRow("chinese, names in Chinese") << "chinese" << chinese;
+    QTest::newRow("star, names in Chinese") << "star" << chinese;
 }
 
 void TestKeysAndAccess::famousPersonsShowWholeLines()
 {
     QFETCH(QString, window);
+    QFETCH(QString, names);
     Windows windows;
+    if (!names.isEmpty()) {
+        windows.reading.chineseReading.famousPersons = names;
+        windows.reading.starReading.famousPersons = names;
+    }
     std::unique_ptr<QWidget> shown(windows.open(window));
     QVERIFY(showActive(shown.get()));
     auto *box = child<QPlainTextEdit>(shown.get(), u"famousPeopleBox"_s);
