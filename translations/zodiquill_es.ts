@@ -794,7 +794,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/shell/command_line.cpp" line="+40"/>
+        <location filename="../src/shell/command_line.cpp" line="+89"/>
         <source>Usage: zodiquill</source>
         <translation>Uso: zodiquill</translation>
     </message>

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace zodiquill {
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,53 @@ constexpr const char *QtValueOptions[] = {
 };
 constexpr const char *QtFlagOptions[] = {"reverse", "sync", "nograb", "dograb", "widgetcount"};
 
+// Columns a character takes in a terminal: two for the wide characters of
+// East Asian scripts, one for the others.
+int terminalColumns(char32_t c)
+{
+    const bool wide = (c >= 0x1100 && c <= 0x115F)       // Hangul initial consonants
+                      || (c >= 0x2E80 && c <= 0xA4CF)    // CJK radicals … Yi
+                      || (c >= 0xAC00 && c <= 0xD7A3)    // Hangul syllables
+                      || (c >= 0xF900 && c <= 0xFAFF)    // CJK compatibility ideographs
+                      || (c >= 0xFE30 && c <= 0xFE4F)    // CJK compatibility forms
+                      || (c >= 0xFF00 && c <= 0xFF60)    // full-width forms
+                      || (c >= 0xFFE0 && c <= 0xFFE6)    // full-width signs
+                      || (c >= 0x20000 && c <= 0x3FFFD); // supplementary ideographs
+    return wide ? 2 : 1;
+}
+
+int terminalColumns(QStringView text)
+{
+    int columns = 0;
+    for (const char32_t c : text.toUcs4())
+        columns += terminalColumns(c);
+    return columns;
+}
+
+// Qt pads the names of the options and arguments to one column by counting
+// characters; a name in Chinese takes two columns a character, which pushes
+// its description out of line. Takes the surplus out of the padding.
+QString alignedInTerminal(const QString &help)
+{
+    QStringList lines = help.split(u'\n');
+    for (QString &line : lines) {
+        if (!line.startsWith("  "_L1) || line.size() < 3 || line.at(2).isSpace())
+            continue;
+        const qsizetype nameEnd = line.indexOf("  "_L1, 2);
+        if (nameEnd < 0)
+            continue;
+        const QStringView name = QStringView(line).mid(2, nameEnd - 2);
+        qsizetype padding = 0;
+        while (nameEnd + padding < line.size() && line.at(nameEnd + padding) == u' ')
+            ++padding;
+        const qsizetype surplus =
+            std::min<qsizetype>(terminalColumns(name) - name.size(), padding - 1);
+        if (surplus > 0)
+            line.remove(nameEnd, surplus);
+    }
+    return lines.join(u'\n');
+}
+
 QString usageOf(const QCommandLineParser &parser)
 {
     // Without an application object Qt does not know the program's name; the
@@ -38,7 +87,7 @@ QString usageOf(const QCommandLineParser &parser)
     const qsizetype options = text.indexOf(u' ' + optionsWord);
     if (options >= 0)
         text.replace(0, options, QCoreApplication::translate("CommandLine", "Usage: zodiquill"));
-    return text;
+    return alignedInTerminal(text);
 }
 
 } // namespace

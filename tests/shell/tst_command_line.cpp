@@ -1,4 +1,5 @@
 #include "shell/command_line.h"
+#include "shell/interface_language.h"
 
 #include <QTest>
 
@@ -13,6 +14,8 @@ private slots:
     void parse_data();
     void parse();
     void helpNamesTheOptionsAndTheRecord();
+    void helpDescriptionsStartInOneColumn_data();
+    void helpDescriptionsStartInOneColumn();
 };
 
 void TestCommandLine::parse_data()
@@ -76,6 +79,47 @@ void TestCommandLine::helpNamesTheOptionsAndTheRecord()
         QVERIFY2(help.contains(part), qPrintable(part));
     // Qt's options are taken but not offered.
     QVERIFY(!help.contains(u"platform"_s));
+}
+
+void TestCommandLine::helpDescriptionsStartInOneColumn_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en-US", "de-DE", "es-ES", "fr-FR", "zh-CN", "zh-TW"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestCommandLine::helpDescriptionsStartInOneColumn()
+{
+    // As a terminal shows the help: a Chinese character or punctuation mark
+    // takes two columns.
+    const auto column = [](QStringView line, qsizetype index) {
+        int columns = 0;
+        for (const QChar c : line.first(index)) {
+            const bool wide = c.script() == QChar::Script_Han ||
+                              (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) ||
+                              (c.unicode() >= 0xFF00 && c.unicode() <= 0xFF60);
+            columns += wide ? 2 : 1;
+        }
+        return columns;
+    };
+    QFETCH(QString, language);
+    const InterfaceLanguage shown({language});
+    const QString help = parseCommandLine({u"zodiquill"_s, u"--help"_s}).text;
+    QList<int> starts;
+    for (const QString &line : help.split(u'\n')) {
+        // An option or argument: its name, a gap, its description.
+        if (!line.startsWith("  "_L1) || line.at(2).isSpace())
+            continue;
+        const qsizetype gap = line.indexOf("  "_L1, 2);
+        QVERIFY2(gap > 0, qPrintable(line));
+        qsizetype description = gap;
+        while (line.at(description).isSpace())
+            ++description;
+        starts.append(column(line, description));
+        QVERIFY2(column(line, line.size()) <= 80, qPrintable(line));
+    }
+    QCOMPARE(starts.size(), 3); // --help, --version, the record
+    QVERIFY2(starts.count(starts.first()) == starts.size(), qPrintable(help));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
