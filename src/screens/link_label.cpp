@@ -71,33 +71,44 @@ void LinkLabel::forgetSizes()
     sizeForWidth.clear();
     hint = QSize();
     minimumHint = QSize();
-    paintedWidth = -1;
+    if (shaped)
+        laidOut.endLayout();
+    shaped = false;
+    linesWidth = -1;
     updateGeometry();
     update();
 }
 
-QSizeF LinkLabel::layOut(QTextLayout &layout, qreal lineWidth) const
+QSizeF LinkLabel::layOut(qreal lineWidth) const
 {
-    QString text = shown;
-    text.replace(u'\n', QChar::LineSeparator);
-    layout.setText(text);
-    layout.setFont(font());
-    QTextOption option(aligned & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wrapping ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
+    if (!shaped) {
+        QString text = shown;
+        text.replace(u'\n', QChar::LineSeparator);
+        laidOut.setText(text);
+        laidOut.setFont(font());
+        QTextOption option(aligned & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(wrapping ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        laidOut.setTextOption(option);
+        // Begun once per text and font, ended when either changes: a new
+        // beginLayout() would throw the shaped glyphs away. Clearing the
+        // lines keeps them for the next width.
+        laidOut.setCacheEnabled(true);
+        laidOut.beginLayout();
+        shaped = true;
+    } else {
+        laidOut.clearLayout();
+    }
+    linesWidth = lineWidth;
 
     qreal height = 0;
     qreal widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = laidOut.createLine(); line.isValid(); line = laidOut.createLine()) {
         line.setLineWidth(lineWidth);
         line.setLeadingIncluded(true);
         line.setPosition(QPointF(0, height));
         height += line.height();
         widest = std::max(widest, line.naturalTextWidth());
     }
-    layout.endLayout();
     return {widest, height};
 }
 
@@ -107,8 +118,7 @@ QSize LinkLabel::textSizeFor(qreal lineWidth) const
     const auto known = sizeForWidth.constFind(key);
     if (known != sizeForWidth.cend())
         return *known;
-    QTextLayout layout;
-    const QSizeF size = layOut(layout, lineWidth);
+    const QSizeF size = layOut(lineWidth);
     const QSize whole(int(std::ceil(size.width())), int(std::ceil(size.height())));
     sizeForWidth.insert(key, whole);
     return whole;
@@ -172,19 +182,17 @@ void LinkLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect area = rect().adjusted(FrameMargin, FrameMargin, -FrameMargin, -FrameMargin);
-    if (paintedWidth != area.width()) {
-        layOut(painted, area.width());
-        paintedWidth = area.width();
-    }
+    if (linesWidth != area.width())
+        layOut(area.width());
     const qreal height =
-        painted.lineCount() > 0 ? painted.lineAt(painted.lineCount() - 1).rect().bottom() : 0.0;
+        laidOut.lineCount() > 0 ? laidOut.lineAt(laidOut.lineCount() - 1).rect().bottom() : 0.0;
     qreal top = area.top();
     if (aligned & Qt::AlignVCenter)
         top += (area.height() - height) / 2;
     else if (aligned & Qt::AlignBottom)
         top += area.height() - height;
     painter.setPen(palette().color(foregroundRole()));
-    painted.draw(&painter, QPointF(area.left(), std::floor(top)));
+    laidOut.draw(&painter, QPointF(area.left(), std::floor(top)));
 
     if (hasFocus()) {
         // Drawn here rather than by the style, which in some styles shows

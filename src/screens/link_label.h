@@ -9,8 +9,9 @@ namespace zodiquill {
 // A label that acts as a link: underlined, a pointing hand, clickable,
 // reachable with Tab, pressed with Enter or Space, and framed while it has
 // the keyboard focus. It lays out and paints its text itself from the font's
-// metrics, one text layout per width, so a window full of wrapped links
-// sizes cheaply. Screen readers see it as a link with a press action.
+// metrics, shaping the text once and breaking it into lines for each width
+// asked, so a window full of wrapped links sizes cheaply. Screen readers see
+// it as a link with a press action.
 class LinkLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -51,9 +52,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The text laid out for a line width (a negative width: no wrapping),
-    // and the size it takes.
-    QSizeF layOut(QTextLayout &layout, qreal lineWidth) const;
+    // The text broken into lines of this width in `laidOut`, and the size
+    // it takes.
+    QSizeF layOut(qreal lineWidth) const;
     QSize textSizeFor(qreal lineWidth) const;
     void forgetSizes();
 
@@ -64,8 +65,10 @@ private:
     mutable QHash<int, QSize> sizeForWidth; // text widths by line width
     mutable QSize hint;
     mutable QSize minimumHint;
-    mutable QTextLayout painted;
-    mutable int paintedWidth = -1;
+    // Shaped once per text and font; only its lines change with the width.
+    mutable QTextLayout laidOut;
+    mutable bool shaped = false;
+    mutable qreal linesWidth = -1;
 };
 
 // Two links that share one place, of which only the one in front is seen.

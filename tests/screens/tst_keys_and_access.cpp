@@ -167,6 +167,8 @@ private slots:
     void focusedLinkShowsAFrameInEveryStyle_data();
     void focusedLinkShowsAFrameInEveryStyle();
     void linkWrapsLikeAParagraph();
+    void linkMeasuresEachWidthAsIfFirst_data();
+    void linkMeasuresEachWidthAsIfFirst();
     void contrastRatioFollowsLuminance();
     void programColoursReadInBothPalettes_data();
     void programColoursReadInBothPalettes();
@@ -766,6 +768,78 @@ void TestKeysAndAccess::linkWrapsLikeAParagraph()
     link->setWordWrap(false);
     QCOMPARE(link->sizeHint().height(), metrics.height() + 2 * LinkLabel::FrameMargin);
     QVERIFY(link->sizeHint().width() >= metrics.horizontalAdvance(u"Visit {site}"_s));
+}
+
+void TestKeysAndAccess::linkMeasuresEachWidthAsIfFirst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrapping");
+    QTest::addColumn<int>("alignment");
+    const QString paragraph = u"Talk astrology with other readers in our free online discussion "
+                              u"forum. Ask questions, share your readings and learn from each "
+                              u"other."_s;
+    QTest::newRow("paragraph") << paragraph << true << int(Qt::AlignLeft);
+    QTest::newRow("paragraph, centred") << paragraph << true << int(Qt::AlignHCenter);
+    QTest::newRow("line breaks") << u"Own a web site?\nEarn money\n\nwith us"_s << true
+                                 << int(Qt::AlignLeft);
+    QTest::newRow("one line") << u"Visit {site} today"_s << false << int(Qt::AlignLeft);
+    QTest::newRow("one long word")
+        << u"Supercalifragilisticexpialidocious!"_s << true << int(Qt::AlignLeft);
+    QTest::newRow("Chinese")
+        << u"在我们免费的在线论坛上与其他读者谈论占星术。提出问题，分享你的解读。"_s << true
+        << int(Qt::AlignLeft);
+}
+
+void TestKeysAndAccess::linkMeasuresEachWidthAsIfFirst()
+{
+    // A link shapes its text once and breaks it anew for each width: each
+    // width must come out as it does for a link asked nothing before.
+    QFETCH(QString, text);
+    QFETCH(bool, wrapping);
+    QFETCH(int, alignment);
+    const auto makeLink = [&](QWidget &window) {
+        auto *link = new LinkLabel(&window);
+        link->setWordWrap(wrapping);
+        link->setAlignment(Qt::Alignment(alignment));
+        link->setText(text);
+        return link;
+    };
+    QWidget window;
+    LinkLabel *measured = makeLink(window);
+    QList<int> widths;
+    for (int width = 400; width >= 0; width -= 9)
+        widths.append(width);
+    for (int width : std::as_const(widths))
+        measured->heightForWidth(width);
+    measured->sizeHint();
+    measured->minimumSizeHint();
+
+    for (int width : std::as_const(widths)) {
+        QWidget freshWindow;
+        LinkLabel *fresh = makeLink(freshWindow);
+        QCOMPARE(measured->heightForWidth(width), fresh->heightForWidth(width));
+        const QSize size(width, fresh->heightForWidth(width));
+        measured->resize(size);
+        fresh->resize(size);
+        QCOMPARE(measured->grab().toImage(), fresh->grab().toImage());
+    }
+    QWidget freshWindow;
+    QCOMPARE(measured->sizeHint(), makeLink(freshWindow)->sizeHint());
+    QCOMPARE(measured->minimumSizeHint(), makeLink(freshWindow)->minimumSizeHint());
+
+    // A new text or font is shaped again.
+    measured->setText(u"Short."_s);
+    LinkLabel *shortText = makeLink(freshWindow);
+    shortText->setText(u"Short."_s);
+    QCOMPARE(measured->sizeHint(), shortText->sizeHint());
+    measured->setText(text);
+    QFont larger = measured->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    measured->setFont(larger);
+    LinkLabel *largerText = makeLink(freshWindow);
+    largerText->setFont(larger);
+    QCOMPARE(measured->heightForWidth(200), largerText->heightForWidth(200));
+    QCOMPARE(measured->sizeHint(), largerText->sizeHint());
 }
 
 void TestKeysAndAccess::contrastRatioFollowsLuminance()
