@@ -14,6 +14,13 @@ namespace zodiquill {
 
 namespace {
 
+void selectCurrentInPopup(QComboBox &box)
+{
+    if (QItemSelectionModel *selection = box.view()->selectionModel())
+        selection->select(box.model()->index(box.currentIndex(), box.modelColumn()),
+                          QItemSelectionModel::ClearAndSelect);
+}
+
 class LinkLabelAccessible final : public QAccessibleWidget {
 public:
     explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
@@ -60,6 +67,17 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
+// The popup's list of a combo box, made if need be, with the item the box
+// holds selected, as readers that look there expect.
+QAbstractItemView *popupListOf(QComboBox &box)
+{
+    const bool made = box.findChild<QAbstractItemView *>() == nullptr;
+    QAbstractItemView *view = box.view();
+    if (made)
+        selectCurrentInPopup(box);
+    return view;
+}
+
 // Qt's own interface for a combo box, except that its name is the item it
 // holds even where a label is its buddy: over AT-SPI the name is the only
 // place a screen reader finds that item. The label stays its LABELLED_BY.
@@ -83,7 +101,7 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         if (index == 0)
-            return QAccessible::queryAccessibleInterface(box()->view());
+            return QAccessible::queryAccessibleInterface(popupListOf(*box()));
         if (index == 1 && box()->isEditable())
             return QAccessible::queryAccessibleInterface(box()->lineEdit());
         return nullptr;
@@ -91,7 +109,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (child->object() == box()->view())
+        if (child->object() == popupListOf(*box()))
             return 0;
         if (box()->isEditable() && child->object() == box()->lineEdit())
             return 1;
@@ -191,14 +209,12 @@ void sayWhatListIsFor(QComboBox &list, const QString &purpose)
     label->setBuddy(&list);
     label->hide();
 
-    // The popup's selection follows the item too, for readers that look there.
-    const auto selectCurrent = [&list] {
-        if (QItemSelectionModel *selection = list.view()->selectionModel())
-            selection->select(list.model()->index(list.currentIndex(), list.modelColumn()),
-                              QItemSelectionModel::ClearAndSelect);
-    };
-    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, selectCurrent);
-    selectCurrent();
+    // The popup's list is made when first asked for (the popup or a screen
+    // reader); from then on its selection follows the item.
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list] {
+        if (list.findChild<QAbstractItemView *>())
+            selectCurrentInPopup(list);
+    });
 }
 
 void installAccessibleInterfaces()

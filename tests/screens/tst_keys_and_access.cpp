@@ -390,13 +390,18 @@ void TestKeysAndAccess::listsSpeakTheirNameAndValue()
         const auto labels = speaks->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
         QCOMPARE(labels.first().first->text(QAccessible::Name), purpose);
-        // The label is not drawn, and the popup's selection is the chosen item.
+        // The label is not drawn, and the popup's selection, as a reader
+        // finds it, is the chosen item, also after another is chosen.
         QVERIFY(!qobject_cast<QWidget *>(labels.first().first->object())->isVisibleTo(shown.get()));
-        QCOMPARE(box->view()->selectionModel()->selectedRows(),
-                 QModelIndexList{box->model()->index(box->currentIndex(), 0)});
         QCOMPARE(speaks->childCount(), 1);
-        QCOMPARE(speaks->child(0)->object(), box->view());
+        const auto *popupList = qobject_cast<QAbstractItemView *>(speaks->child(0)->object());
+        QCOMPARE(popupList, box->view());
         QCOMPARE(speaks->indexOfChild(speaks->child(0)), 0);
+        QCOMPARE(popupList->selectionModel()->selectedRows(),
+                 QModelIndexList{box->model()->index(box->currentIndex(), 0)});
+        box->setCurrentIndex(box->currentIndex() + 1);
+        QCOMPARE(popupList->selectionModel()->selectedRows(),
+                 QModelIndexList{box->model()->index(box->currentIndex(), 0)});
     }
 }
 
