@@ -82,6 +82,7 @@ private slots:
     void nameBoxTakesNoControlCharacters();
     void starReadingKeepsEarlierChineseReading();
     void promotionLabelsShareOnePlace();
+    void leavesTheDesktopFontToOtherWindows();
 };
 
 void TestMainScreen::loadsWithItsDesign()
@@ -451,6 +452,23 @@ void TestMainScreen::promotionLabelsShareOnePlace()
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages.at(0).front().value<Page>(), Page::CoBrand);
     QCOMPARE(pages.at(1).front().value<Page>(), Page::FullBrand);
+}
+
+void TestMainScreen::leavesTheDesktopFontToOtherWindows()
+{
+    // The screen borrows the application's font while its controls are made;
+    // message boxes and Qt's dialogs keep the desktop's afterwards.
+    const QFont desktop = QApplication::font();
+    const QFont messages = QApplication::font("QMessageBox");
+    MainScreenFixture m;
+    QCOMPARE(QApplication::font(), desktop);
+    QCOMPARE(QApplication::font("QMessageBox"), messages);
+    QWidget other;
+    QCOMPARE(other.font(), desktop);
+    // Its own controls are in the screen's font, the name box included.
+    auto *name = m.child<QLineEdit>("nameEdit");
+    QCOMPARE(name->font(), m.screen->font());
+    QVERIFY(name->font() != desktop);
 }
 
 QTEST_MAIN(TestMainScreen)
