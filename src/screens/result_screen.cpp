@@ -7,10 +7,31 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
 namespace zodiquill {
+
+namespace {
+
+// A box lays each paragraph out, then finds where its cursor stands and
+// paints: with the glyphs of the layout kept, the last two do not shape the
+// text again. Set as the text arrives, before the box lays it out.
+void keepShapedGlyphs(QPlainTextEdit &box)
+{
+    const QTextDocument *document = box.document();
+    QObject::connect(
+        document, &QTextDocument::contentsChange, &box, [document](int from, int, int added) {
+            for (QTextBlock block = document->findBlock(from);
+                 block.isValid() && block.position() <= from + added; block = block.next())
+                block.layout()->setCacheEnabled(true);
+        });
+}
+
+} // namespace
 
 QString ResultScreen::titledName(Sex sex, const QString &name)
 {
@@ -77,6 +98,7 @@ void ResultScreen::wireCommonControls(const CommonControls &controls)
 
 void ResultScreen::showText(QPlainTextEdit &box, const QString &text)
 {
+    keepShapedGlyphs(box);
     if (isVisible())
         box.setPlainText(text);
     else
