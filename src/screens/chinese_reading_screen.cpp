@@ -48,7 +48,7 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
     installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
-    ui->setupUi(this);
+    makeControlsInBaseFont(*this, [this] { ui->setupUi(this); });
     wireCommonControls(controlsOf(*ui));
     putInFront(*ui->coBrandLink, *ui->fullBrandLink);
     giveStandardShortcuts(*ui->printAction, *ui->exitAction, *ui->onlineHelpAction);

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -38,15 +37,7 @@ MainScreen::MainScreen(CurrentReading &reading, Dialogs &dialogs, QWidget *paren
     installAccessibleInterfaces();
     // Set before the children exist, so they are made in it rather than told of a change.
     applyBaseFont(*this);
-    {
-        // A line edit lays out its empty text once while being made, in the
-        // application's font, before it takes the window's: made under the
-        // window's font, no second font is loaded for that.
-        const QFont desktopFont = QGuiApplication::font();
-        QGuiApplication::setFont(font());
-        ui->setupUi(this);
-        QGuiApplication::setFont(desktopFont);
-    }
+    makeControlsInBaseFont(*this, [this] { ui->setupUi(this); });
     // A saved record dropped from the file manager opens like Open does.
     setAcceptDrops(true);
     putInFront(*ui->fullBrandLink, *ui->coBrandLink);

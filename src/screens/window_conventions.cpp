@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -35,6 +36,14 @@ void applyBaseFont(QWidget &widget)
         font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(8.25);
     widget.setFont(font);
+}
+
+void makeControlsInBaseFont(QWidget &window, const std::function<void()> &makeControls)
+{
+    const QFont desktopFont = QGuiApplication::font();
+    QGuiApplication::setFont(window.font());
+    makeControls();
+    QGuiApplication::setFont(desktopFont);
 }
 
 void fillSiteName(QWidget &window)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QLabel;
@@ -35,6 +36,13 @@ void fillSiteName(QWidget &window);
 // where Verdana is missing). Set it before the window's children are made,
 // so they are made in it.
 void applyBaseFont(QWidget &widget);
+
+// Runs makeControls (a form's setupUi) with the application's font lent the
+// window's base font. A line edit lays out its empty text while being made,
+// in the application's font, before it takes the window's: made so, no
+// font of its own is loaded for that. The application's font is given back
+// afterwards, so message boxes and Qt's dialogs keep the desktop's.
+void makeControlsInBaseFont(QWidget &window, const std::function<void()> &makeControls);
 
 // The platform's standard keys for the menu commands that have one: Print,
 // Quit and Help contents (Ctrl+P, Ctrl+Q and F1 on most desktops).

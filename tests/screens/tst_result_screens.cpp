@@ -72,6 +72,8 @@ private slots:
     void commandsAreReported_data();
     void commandsAreReported();
     void menusListTheirItemsWithNamedSeparators();
+    void leaveTheDesktopFontToOtherWindows_data();
+    void leaveTheDesktopFontToOtherWindows();
 };
 
 void TestResultScreens::titleRule_data()
@@ -340,6 +342,31 @@ void TestResultScreens::menusListTheirItemsWithNamedSeparators()
                  (QStringList{u"onlineHelpAction"_s, u"visitAction"_s, u"helpLinksSeparator -"_s,
                               u"updateAction"_s, u"helpAboutSeparator -"_s, u"aboutAction"_s}));
     }
+}
+
+void TestResultScreens::leaveTheDesktopFontToOtherWindows_data()
+{
+    QTest::addColumn<ReadingKind>("kind");
+    QTest::newRow("Chinese") << ReadingKind::Chinese;
+    QTest::newRow("star") << ReadingKind::Star;
+}
+
+void TestResultScreens::leaveTheDesktopFontToOtherWindows()
+{
+    // A screen borrows the application's font while its controls are made;
+    // message boxes and Qt's dialogs keep the desktop's afterwards.
+    QFETCH(ReadingKind, kind);
+    const QFont desktop = QApplication::font();
+    const QFont messages = QApplication::font("QMessageBox");
+    const std::unique_ptr<ResultScreen> screen = resultScreen(kind);
+    QCOMPARE(QApplication::font(), desktop);
+    QCOMPARE(QApplication::font("QMessageBox"), messages);
+    QWidget other;
+    QCOMPARE(other.font(), desktop);
+    const QList<QLineEdit *> fields = screen->findChildren<QLineEdit *>();
+    QVERIFY(!fields.isEmpty());
+    for (const QLineEdit *field : fields)
+        QCOMPARE(field->font().family(), screen->font().family());
 }
 
 QTEST_MAIN(TestResultScreens)
