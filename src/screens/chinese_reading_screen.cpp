@@ -1,6 +1,7 @@
 #include "chinese_reading_screen.h"
 
 #include "accessibility.h"
+#include "calendar_days.h"
 #include "interface_locale.h"
 #include "readable_colours.h"
 #include "ui_chinese_reading_screen.h"
@@ -63,6 +64,7 @@ ChineseReadingScreen::ChineseReadingScreen(const CurrentReading &reading, QWidge
     ui->birthCalendar->setFirstDayOfWeek(user.firstDayOfWeek());
     ui->birthCalendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     colourWeekend(*ui->birthCalendar);
+    drawCalendarCellsFrugally(*ui->birthCalendar);
     // The days take the focus for the calendar; they are the date of birth.
     if (auto *days = ui->birthCalendar->findChild<QAbstractItemView *>())
         days->setAccessibleName(ui->birthDateCaption->text());
