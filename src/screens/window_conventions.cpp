@@ -14,12 +14,14 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zodiquill {
 
@@ -65,15 +67,25 @@ void fillSiteName(QWidget &window)
 }
 
 // The drawn sizes rather than the SVG: no SVG renderer, icon engine plugin or
-// QtSvg at start-up, and the platform gets ready pixels. Read as PNG only, so
-// no image plugin is loaded for them. Made once and shared by every window.
+// QtSvg at start-up, and the platform gets ready pixels. Taken from the
+// pixels the build decoded from the PNGs, so nothing is decoded at start-up
+// (the PNG itself where they are missing). Made once and shared by every
+// window.
 const QIcon &programIcon()
 {
     static const QIcon icon = [] {
         QIcon i;
-        for (int size : {16, 32, 48, 64})
-            i.addPixmap(QPixmap::fromImage(
-                readPngImage(QStringLiteral(":/icon/zodiquill-%1.png").arg(size))));
+        for (int size : {16, 32, 48, 64}) {
+            const QResource pixels(QStringLiteral(":/icon/zodiquill-%1.argb").arg(size));
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression &&
+                pixels.size() == image.sizeInBytes()) {
+                std::memcpy(image.bits(), pixels.data(), size_t(image.sizeInBytes()));
+            } else {
+                image = readPngImage(QStringLiteral(":/icon/zodiquill-%1.png").arg(size));
+            }
+            i.addPixmap(QPixmap::fromImage(image));
+        }
         return i;
     }();
     return icon;

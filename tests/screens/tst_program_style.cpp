@@ -1,6 +1,7 @@
 #include "../support/fake_platform_services.h"
 #include "screens/focus_ring.h"
 #include "screens/main_screen.h"
+#include "screens/png_image.h"
 #include "screens/program_style.h"
 #include "screens/readable_colours.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPainter>
+#include <QResource>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTableView>
@@ -16,6 +18,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 using namespace zodiquill;
 using zodiquill::testing::FakePlatformServices;
@@ -67,10 +71,21 @@ private slots:
             QSKIP("no /proc/self/maps here to tell which plugins are loaded");
         QVERIFY2(plugins.isEmpty(), qPrintable(plugins.join(u' ')));
 
-        // The window icon keeps every drawn size.
+        // The window icon keeps every drawn size, pixel for pixel as drawn
+        // (made from pixels the build decoded, not from the PNGs).
         const QList<QSize> sizes = screen.windowIcon().availableSizes();
-        for (int size : {16, 32, 48, 64})
+        for (int size : {16, 32, 48, 64}) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+            const QImage shownIcon = screen.windowIcon()
+                                         .pixmap(QSize(size, size))
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_ARGB32);
+            const QImage drawn = readPngImage(u":/icon/zodiquill-%1.png"_s.arg(size))
+                                     .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shownIcon.size(), QSize(size, size));
+            QVERIFY2(shownIcon == drawn, qPrintable(QString::number(size)));
+            QVERIFY(QResource(u":/icon/zodiquill-%1.argb"_s.arg(size)).isValid());
+        }
     }
 
     void groupBoxFramesLookAsFusionDrawsThem_data()
