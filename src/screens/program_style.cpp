@@ -7,9 +7,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
+#include <QThread>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 namespace zodiquill {
 
@@ -36,7 +41,54 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         drawFusionGroupBoxFrame(option, painter, widget);
         return;
     }
+    if (element == PE_PanelLineEdit && drawKeptLineEditPanel(option, painter, widget))
+        return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool ProgramStyle::drawKeptLineEditPanel(const QStyleOption *option, QPainter *painter,
+                                         const QWidget *widget) const
+{
+    // Fusion draws a line edit's panel as antialiased rounded outlines, at
+    // some cost for each of a window's fields; the same panel kept as a
+    // picture gives the same pixels. Only where it is drawn plainly: a line
+    // edit of a usual size, on whole pixels, nothing scaled or faded.
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    const auto *field = qobject_cast<const QLineEdit *>(widget);
+    if (!frame || !field || baseStyle()->name() != QLatin1StringView("fusion"))
+        return false;
+    // Below this size Fusion's rounded corners reach out of the field.
+    constexpr int SmallestKept = 8;
+    if (frame->rect.width() < SmallestKept || frame->rect.height() < SmallestKept)
+        return false;
+    const QTransform &moved = painter->transform();
+    if (!painter->device() || painter->device()->devicePixelRatioF() != 1.0 ||
+        moved.type() > QTransform::TxTranslate || moved.dx() != std::round(moved.dx()) ||
+        moved.dy() != std::round(moved.dy()) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        QThread::currentThread() != qApp->thread())
+        return false;
+
+    const QString key = QStringLiteral("zodiquill-line-edit-%1x%2-%3-%4-%5-%6")
+                            .arg(frame->rect.width())
+                            .arg(frame->rect.height())
+                            .arg(uint(frame->state))
+                            .arg(frame->palette.cacheKey())
+                            .arg(frame->lineWidth)
+                            .arg(int(frame->direction));
+    QPixmap panel;
+    if (!QPixmapCache::find(key, &panel)) {
+        panel = QPixmap(frame->rect.size());
+        panel.fill(Qt::transparent);
+        QPainter onPanel(&panel);
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTopLeft(QPoint(0, 0));
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
+        onPanel.end();
+        QPixmapCache::insert(key, panel);
+    }
+    painter->drawPixmap(frame->rect.topLeft(), panel);
+    return true;
 }
 
 void ProgramStyle::drawItemFocus(const QStyleOption *option, QPainter *painter) const

@@ -28,6 +28,8 @@ public:
 
 private:
     void drawItemFocus(const QStyleOption *option, QPainter *painter) const;
+    bool drawKeptLineEditPanel(const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const;
     void drawFusionGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const;
 

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QResource>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTableView>
@@ -145,6 +148,83 @@ private slots:
             }
             box.resize(size);
             return box.grab().toImage();
+        };
+        const QImage ours = grabWith(&program);
+        const QImage theirs = grabWith(fusion.get());
+        QCOMPARE(ours.size(), theirs.size());
+        QVERIFY(ours == theirs);
+    }
+
+    void lineEditsLookAsFusionDrawsThem_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("rightToLeft");
+
+        QTest::newRow("plain") << QSize(160, 22) << false << false << true << false << false;
+        QTest::newRow("focused") << QSize(160, 22) << true << false << true << false << false;
+        QTest::newRow("read-only") << QSize(250, 20) << false << true << true << false << false;
+        QTest::newRow("disabled") << QSize(160, 22) << false << false << false << false << false;
+        QTest::newRow("dark palette") << QSize(160, 22) << true << false << true << true << false;
+        QTest::newRow("right to left") << QSize(90, 30) << false << false << true << false << true;
+        QTest::newRow("smallest kept") << QSize(8, 8) << true << false << true << false << false;
+        QTest::newRow("smaller than its corners")
+            << QSize(3, 3) << false << false << true << false << false;
+    }
+
+    void lineEditsLookAsFusionDrawsThem()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, focused);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, enabled);
+        QFETCH(bool, dark);
+        QFETCH(bool, rightToLeft);
+
+        ProgramStyle program;
+        if (program.baseStyle()->name() != QLatin1StringView("fusion"))
+            QSKIP("the platform's style is not Fusion here");
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+
+        // A field on a coloured window, so the panel's soft corners show what
+        // they are drawn over; an editable list and a spin box beside it,
+        // whose fields are line edits too.
+        const auto grabWith = [&](QStyle *style) {
+            QWidget window;
+            window.setStyle(style);
+            QPalette palette = window.palette();
+            palette.setColor(QPalette::Window,
+                             dark ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xd6, 0xe4, 0xf0));
+            if (dark) {
+                palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+                palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+            }
+            window.setPalette(palette);
+            window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            auto *field = new QLineEdit(u"Metal Monkey"_s, &window);
+            field->setStyle(style);
+            field->setReadOnly(readOnly);
+            field->setEnabled(enabled);
+            field->setGeometry(QRect(QPoint(5, 5), size));
+            auto *list = new QComboBox(&window);
+            list->setStyle(style);
+            list->setEditable(true);
+            list->setGeometry(5, 40, 160, 24);
+            auto *spin = new QSpinBox(&window);
+            spin->setStyle(style);
+            spin->setGeometry(5, 70, 160, 24);
+            window.resize(size.width() + 180, 100);
+            window.show();
+            if (focused) {
+                window.activateWindow();
+                field->setFocus();
+            }
+            // Twice: the second time from what the first kept.
+            window.grab();
+            return window.grab().toImage();
         };
         const QImage ours = grabWith(&program);
         const QImage theirs = grabWith(fusion.get());
