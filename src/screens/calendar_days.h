@@ -4,9 +4,9 @@ class QCalendarWidget;
 
 namespace zodiquill {
 
-// Draws the calendar's cells as Qt's own delegate does, asking its model
-// only for what a calendar has: its model works each cell's format out
-// anew for every value asked, and a check mark or a picture it never has.
+// Draws the calendar's cells as Qt's own delegate does, working each day's
+// font and colours out once: its model works the format out anew for every
+// value asked (font, text colour, background, check mark, picture).
 void drawCalendarCellsFrugally(QCalendarWidget &calendar);
 
 } // namespace zodiquill
