@@ -6,11 +6,11 @@
 #include "png_image.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,17 +25,34 @@
 
 namespace zodiquill {
 
+QString baseFontFamily(const QStringList &installedFamilies)
+{
+    const QString verdana = QStringLiteral("Verdana");
+    const QString dejaVuSans = QStringLiteral("DejaVu Sans");
+    const auto installed = [&installedFamilies](const QString &family) {
+        return std::any_of(installedFamilies.begin(), installedFamilies.end(),
+                           [&family](const QString &name) {
+                               // "Family [Foundry]" where two foundries make one.
+                               return name.compare(family, Qt::CaseInsensitive) == 0 ||
+                                      (name.startsWith(family, Qt::CaseInsensitive) &&
+                                       name.mid(family.size()).startsWith(QLatin1String(" [")));
+                           });
+    };
+    if (installed(verdana) || !installed(dejaVuSans))
+        return verdana;
+    return dejaVuSans;
+}
+
 void applyBaseFont(QWidget &widget)
 {
-    QFont font(QStringLiteral("Verdana"));
-    // Left to the desktop's choice, Verdana's stand-in follows the locale: a
-    // Chinese, Japanese or Korean desktop would set every Latin text in the
-    // wider Latin letters of its CJK font. There the stand-in is named
-    // outright (a second family costs a font look-up, so only there); CJK
-    // characters still come from the CJK font, character by character.
-    const QLocale::Language desktop = QLocale().language();
-    if (desktop == QLocale::Chinese || desktop == QLocale::Japanese || desktop == QLocale::Korean)
-        font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    // Verdana's stand-in named outright rather than left to the desktop's
+    // choice: that choice follows the locale (a Chinese, Japanese or Korean
+    // desktop would set every Latin text in the wider Latin letters of its
+    // CJK font), and asking for it costs a font look-up for every script
+    // shown. CJK characters still come from the CJK font, character by
+    // character.
+    static const QString family = baseFontFamily(QFontDatabase::families());
+    QFont font(family);
     font.setPointSizeF(8.25);
     widget.setFont(font);
 }

@@ -3,6 +3,7 @@
 #include "zodiquill_version.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -36,6 +37,11 @@ void fillSiteName(QWidget &window);
 // where Verdana is missing). Set it before the window's children are made,
 // so they are made in it.
 void applyBaseFont(QWidget &widget);
+
+// The family applyBaseFont asks for, given the installed families (as
+// QFontDatabase::families() lists them): Verdana where it is installed or
+// where DejaVu Sans is not either, otherwise DejaVu Sans.
+QString baseFontFamily(const QStringList &installedFamilies);
 
 // Runs makeControls (a form's setupUi) with the application's font lent the
 // window's base font. A line edit lays out its empty text while being made,
