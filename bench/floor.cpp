@@ -1,6 +1,10 @@
 // The floor for start-up: a bare Qt Widgets program with one fixed-size
 // window holding a label, in Zodiquill's base font, that quits right after its
 // first paint. Zodiquill's start-up is measured against this.
+//
+// With BENCH_FLOOR_TEXT set, the label shows that text instead, wrapped (bench/run
+// gives it the texts Zodiquill's main screen shows in a language): the cost of
+// drawing that language's text, without the program's own.
 
 #include "first_paint.h"
 
@@ -19,7 +23,11 @@ int main(int argc, char *argv[])
     window.setFont(font);
     window.setWindowTitle(QStringLiteral("Floor"));
     auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Zodiquill"), &window));
+    const QString text = qEnvironmentVariable("BENCH_FLOOR_TEXT");
+    auto *label = new QLabel(text.isEmpty() ? QStringLiteral("Zodiquill") : text, &window);
+    if (!text.isEmpty())
+        label->setWordWrap(true);
+    layout->addWidget(label);
     // The main screen's size with DejaVu Sans, so both fill a backing store
     // of the same size.
     window.setFixedSize(452, 463);

@@ -2,6 +2,9 @@
 // program right after the main screen's first paint: the benchmark adds only
 // that watch.
 //
+// With BENCH_SHOWN_TEXTS naming a file it also writes the main screen's texts
+// there (shown_texts.h), for the floor that shows a language's text.
+//
 // Run it only with XDG_CONFIG_HOME and XDG_RUNTIME_DIR pointing at folders of
 // its own (bench/run makes temporary ones): it stores the reminder's date and
 // takes the single-instance lock like the program does.
@@ -10,6 +13,7 @@
 #include "screens/main_screen.h"
 #include "shell/navigator.h"
 #include "shell/program.h"
+#include "shown_texts.h"
 
 #include <QtGlobal>
 
@@ -27,10 +31,17 @@ int main(int argc, char *argv[])
     }
 
     std::unique_ptr<zodiquill::bench::AfterFirstPaint> end;
-    return zodiquill::runProgram(argc, argv, [&end](zodiquill::Navigator &navigator) {
+    const zodiquill::MainScreen *painted = nullptr;
+    return zodiquill::runProgram(argc, argv, [&end, &painted](zodiquill::Navigator &navigator) {
         // Installed before start-up so no paint of the main screen can be missed.
         end = std::make_unique<zodiquill::bench::AfterFirstPaint>(
-            [](QObject *o) { return qobject_cast<zodiquill::MainScreen *>(o) != nullptr; },
-            [&navigator] { navigator.endProgram(); });
+            [&painted](QObject *o) {
+                painted = qobject_cast<zodiquill::MainScreen *>(o);
+                return painted != nullptr;
+            },
+            [&navigator, &painted] {
+                zodiquill::bench::writeShownTexts(*painted);
+                navigator.endProgram();
+            });
     });
 }
