@@ -1,5 +1,6 @@
 #include "screens/fixed_list_combo_box.h"
 
+#include <QFontDatabase>
 #include <QLocale>
 #include <QTest>
 
@@ -67,6 +68,13 @@ private slots:
         QTest::newRow("cleared") << months() << 8.25 << Change([](QComboBox &c) { c.clear(); });
         QTest::newRow("font changed")
             << months() << 8.25 << Change([](QComboBox &c) { c.setFont(baseFont(14)); });
+        QTest::newRow("years, font changed")
+            << numbers(1900, 2100) << 8.25 << Change([](QComboBox &c) { c.setFont(baseFont(14)); });
+        QTest::newRow("days, font made bold") << numbers(1, 31) << 8.25 << Change([](QComboBox &c) {
+            QFont bold = c.font();
+            bold.setBold(true);
+            c.setFont(bold);
+        });
     }
 
     void sizedAsAPlainComboBox()
@@ -96,6 +104,50 @@ private slots:
             fresh.addItem(fixed.itemText(i));
         QCOMPARE(fixed.sizeHint(), fresh.sizeHint());
         QCOMPARE(fixed.minimumSizeHint(), fresh.minimumSizeHint());
+    }
+
+    // Lists of numbers are sized without shaping each item; in every font at
+    // hand, with their digits narrow or wide, alike or not, the size must be
+    // QComboBox's own to the pixel.
+    void numbersSizedAsAPlainComboBoxInEveryFont_data()
+    {
+        QTest::addColumn<QStringList>("items");
+
+        QTest::newRow("days") << numbers(1, 31);
+        QTest::newRow("years") << numbers(1900, 2100);
+        QTest::newRow("digits") << numbers(0, 9);
+        QTest::newRow("long numbers") << numbers(1099990, 1100010);
+        QTest::newRow("with an empty item") << (QStringList(QString()) << numbers(5, 12));
+        QTest::newRow("not only digits") << (numbers(1, 9) << QStringLiteral("-10"));
+    }
+
+    void numbersSizedAsAPlainComboBoxInEveryFont()
+    {
+        QFETCH(QStringList, items);
+
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(!families.isEmpty());
+        for (const QString &family : families) {
+            for (qreal points : {8.25, 11.0, 19.5}) {
+                for (bool bold : {false, true}) {
+                    QFont font(family);
+                    font.setPointSizeF(points);
+                    font.setBold(bold);
+                    QComboBox plain;
+                    FixedListComboBox fixed;
+                    for (QComboBox *box : {&plain, static_cast<QComboBox *>(&fixed)}) {
+                        box->setFont(font);
+                        box->addItems(items);
+                    }
+                    const QByteArray what = QStringLiteral("%1 %2 pt%3")
+                                                .arg(family)
+                                                .arg(points)
+                                                .arg(bold ? QStringLiteral(" bold") : QString())
+                                                .toUtf8();
+                    QVERIFY2(fixed.sizeHint() == plain.sizeHint(), what.constData());
+                }
+            }
+        }
     }
 
     // With a minimum contents length the two hints differ; both still follow QComboBox.
