@@ -1,7 +1,7 @@
 #include "program_style.h"
 
 #include "focus_ring.h"
-#include "png_image.h"
+#include "kept_picture.h"
 #include "readable_colours.h"
 
 #include <QAbstractItemView>
@@ -23,6 +23,9 @@ namespace {
 // Fusion's frame picture and the way Fusion lays it around a group box.
 const QString FusionGroupBoxFrame =
     QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+// The same picture as the build decoded it, with the bytes it came from.
+const QString KeptGroupBoxFrameBytes = QStringLiteral(":/style/fusion_groupbox.stored");
+const QString KeptGroupBoxFramePixels = QStringLiteral(":/style/fusion_groupbox.argb");
 constexpr int GroupBoxTopMargin = 3;
 constexpr QMargins GroupBoxFrameBorder(6, 6, 6, 6);
 
@@ -116,7 +119,8 @@ void ProgramStyle::drawFusionGroupBoxFrame(const QStyleOption *option, QPainter 
                                            const QWidget *widget) const
 {
     if (groupBoxFrame.isNull())
-        groupBoxFrame = QPixmap::fromImage(readPngImage(FusionGroupBoxFrame));
+        groupBoxFrame = QPixmap::fromImage(
+            keptPicture(FusionGroupBoxFrame, KeptGroupBoxFrameBytes, KeptGroupBoxFramePixels));
     if (groupBoxFrame.isNull()) {
         // A Qt without that picture: let Fusion draw its frame its own way.
         QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
