@@ -6,7 +6,7 @@
 namespace zodiquill {
 
 // A PNG resource of Qt's own as premultiplied pixels. Taken from the pixels
-// the build decoded (`keptPixels`, a resource written by tools/style-pixels
+// the build decoded (`keptPixels`, a resource written by tools/png-pixels
 // with the bytes they came from, `keptBytes`) when the Qt in use holds the
 // very same bytes at `path`, so nothing is decoded and no PNG library is
 // loaded; decoded from `path` otherwise. A null image when neither works.

@@ -12,4 +12,10 @@ namespace zodiquill {
 // not a PNG.
 QImage readPngImage(const QString &path);
 
+// A PNG's pixels as tools/png-pixels wrote them when the program was built
+// (width and height, then premultiplied ARGB32 rows), read from an
+// uncompressed resource without decoding anything. A null image when the
+// resource is missing or not of that form.
+QImage decodedPixels(const QString &resource);
+
 } // namespace zodiquill

@@ -14,14 +14,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResource>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
-#include <cstring>
 
 namespace zodiquill {
 
@@ -93,14 +91,9 @@ const QIcon &programIcon()
     static const QIcon icon = [] {
         QIcon i;
         for (int size : {16, 32, 48, 64}) {
-            const QResource pixels(QStringLiteral(":/icon/zodiquill-%1.argb").arg(size));
-            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-            if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression &&
-                pixels.size() == image.sizeInBytes()) {
-                std::memcpy(image.bits(), pixels.data(), size_t(image.sizeInBytes()));
-            } else {
+            QImage image = decodedPixels(QStringLiteral(":/icon/zodiquill-%1.argb").arg(size));
+            if (image.size() != QSize(size, size))
                 image = readPngImage(QStringLiteral(":/icon/zodiquill-%1.png").arg(size));
-            }
             i.addPixmap(QPixmap::fromImage(image));
         }
         return i;
