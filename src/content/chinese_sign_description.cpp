@@ -18,19 +18,22 @@ ChineseReading describeChineseSign(ChineseSign sign)
     const auto record = std::find_if(animals.begin(), animals.end(), [&](const auto &r) {
         return recordText(r.animal) == nameOf(sign.animal);
     });
+    // The texts as the reader's language shows them (the records' own context).
+    const auto shown = [](std::string_view text) {
+        return shownText("ChineseAnimal", text);
+    };
     if (record != animals.end()) {
-        reading.rulingPlanet = shownText("ChineseAnimal", record->rulingPlanet);
+        reading.rulingPlanet = shown(record->rulingPlanet);
         reading.positiveTraits =
-            joinedParagraph(shownText("ChineseAnimal", record->positiveTraits),
-                            shownText("ChineseAnimal", record->positiveTraitsContinued));
-        reading.negativeTraits = shownText("ChineseAnimal", record->negativeTraits);
-        reading.mostCompatibleSign = shownText("ChineseAnimal", record->mostCompatibleSign);
-        reading.leastCompatibleSign = shownText("ChineseAnimal", record->leastCompatibleSign);
-        reading.luckyColor = shownText("ChineseAnimal", record->luckyColor);
-        reading.gemStone = shownText("ChineseAnimal", record->gemStone);
-        reading.energy = shownText("ChineseAnimal", record->energy);
-        reading.luckySeason = shownText("ChineseAnimal", record->luckySeason);
-        reading.luckyMonth = shownText("ChineseAnimal", record->luckyMonth);
+            joinedParagraph(shown(record->positiveTraits), shown(record->positiveTraitsContinued));
+        reading.negativeTraits = shown(record->negativeTraits);
+        reading.mostCompatibleSign = shown(record->mostCompatibleSign);
+        reading.leastCompatibleSign = shown(record->leastCompatibleSign);
+        reading.luckyColor = shown(record->luckyColor);
+        reading.gemStone = shown(record->gemStone);
+        reading.energy = shown(record->energy);
+        reading.luckySeason = shown(record->luckySeason);
+        reading.luckyMonth = shown(record->luckyMonth);
         reading.famousPersons = famousPersonNames(record->famousPersons);
     }
 

@@ -19,19 +19,22 @@ StarReading describeStarSign(StarSign sign)
     });
     if (record == signs.end())
         return reading;
-    reading.element = shownText("StarSign", record->element);
-    reading.rulingPlanet = shownText("StarSign", record->rulingPlanet);
+    // The texts as the reader's language shows them (the records' own context).
+    const auto shown = [](std::string_view text) {
+        return shownText("StarSign", text);
+    };
+    reading.element = shown(record->element);
+    reading.rulingPlanet = shown(record->rulingPlanet);
     reading.positiveTraits =
-        joinedParagraph(shownText("StarSign", record->positiveTraits),
-                        shownText("StarSign", record->positiveTraitsContinued));
-    reading.negativeTraits = shownText("StarSign", record->negativeTraits);
-    reading.luckyNumber = shownText("StarSign", record->luckyNumber);
-    reading.luckyColor = shownText("StarSign", record->luckyColor);
-    reading.luckyDay = shownText("StarSign", record->luckyDay);
-    reading.compatibility = shownText("StarSign", record->compatibility);
+        joinedParagraph(shown(record->positiveTraits), shown(record->positiveTraitsContinued));
+    reading.negativeTraits = shown(record->negativeTraits);
+    reading.luckyNumber = shown(record->luckyNumber);
+    reading.luckyColor = shown(record->luckyColor);
+    reading.luckyDay = shown(record->luckyDay);
+    reading.compatibility = shown(record->compatibility);
     reading.famousPersons = famousPersonNames(record->famousPersons);
-    reading.birthStone = shownText("StarSign", record->birthStone);
-    reading.quality = shownText("StarSign", record->quality);
+    reading.birthStone = shown(record->birthStone);
+    reading.quality = shown(record->quality);
     return reading;
 }
 
