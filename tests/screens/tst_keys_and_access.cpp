@@ -41,6 +41,7 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::breaksBetween;
 using zodiquill::testing::child;
 using zodiquill::testing::exampleReading;
 using zodiquill::testing::FakePlatformServices;
@@ -1066,18 +1067,9 @@ void TestKeysAndAccess::dateFormatNoteKeepsTheFormatWhole()
 
     // At the width on screen and at narrower ones, the format stays on one line.
     for (int width = note->width(); width >= note->width() / 2; width -= 7) {
-        QTextLayout layout(note->text(), note->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(width);
-        layout.endLayout();
-        const int start = note->text().indexOf(u"MM"_s);
-        const int end = note->text().indexOf(u"YYYY"_s) + 3;
-        QCOMPARE(layout.lineForTextPosition(start).lineNumber(),
-                 layout.lineForTextPosition(end).lineNumber());
+        const qsizetype start = note->text().indexOf(u"MM"_s);
+        const qsizetype end = note->text().indexOf(u"YYYY"_s) + 3;
+        QVERIFY(!breaksBetween(note->text(), note->font(), width, start, end));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "../support/fake_platform_services.h"
 #include "../support/files.h"
+#include "../support/widgets.h"
 #include "content/make_reading.h"
 #include "records/record_file_check.h"
 #include "records/saved_record.h"
@@ -46,6 +47,7 @@
 
 using namespace zodiquill;
 using namespace Qt::StringLiterals;
+using zodiquill::testing::breaksBetween;
 using zodiquill::testing::bytesOf;
 using zodiquill::testing::FakePlatformServices;
 
@@ -183,23 +185,6 @@ QString withoutAccessKey(QString text)
     // "&Print", and the Chinese "打印(&P)".
     static const QRegularExpression key(u"\\(&[A-Z]\\)|&(?=[^&])"_s);
     return text.remove(key);
-}
-
-// Whether the text, wrapped at the width in the font, puts the characters
-// from `first` to `last` on more than one line.
-bool breaksBetween(const QString &text, const QFont &font, int width, qsizetype first,
-                   qsizetype last)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width);
-    layout.endLayout();
-    return layout.lineForTextPosition(int(first)).lineNumber() !=
-           layout.lineForTextPosition(int(last)).lineNumber();
 }
 
 } // namespace

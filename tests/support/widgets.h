@@ -6,9 +6,28 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWidget>
 
 namespace zodiquill::testing {
+
+// Whether the text, wrapped at the width in the font, puts the characters
+// from `first` to `last` on more than one line.
+inline bool breaksBetween(const QString &text, const QFont &font, int width, qsizetype first,
+                          qsizetype last)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    return layout.lineForTextPosition(int(first)).lineNumber() !=
+           layout.lineForTextPosition(int(last)).lineNumber();
+}
 
 // The control of that type and object name in the window. A name the form
 // does not have stops the test at once, naming the control.
