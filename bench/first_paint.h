@@ -39,6 +39,20 @@ inline void writeMappedFiles()
     }
 }
 
+// With BENCH_SMAPS naming a file, copies this process's /proc/self/smaps
+// there: what each mapping holds resident at the first paint, for telling
+// where a difference in peak memory lies. Does nothing otherwise.
+inline void writeResidentMappings()
+{
+    const QString path = qEnvironmentVariable("BENCH_SMAPS");
+    if (path.isEmpty())
+        return;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    QFile out(path);
+    if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(smaps.readAll());
+}
+
 // Watches every event of the application and, once a widget that `isTarget`
 // accepts has had its first paint event, calls `done` from the event loop.
 // Queued rather than called at once, so the rest of that frame (the children
@@ -67,6 +81,7 @@ public:
                 this,
                 [this] {
                     writeMappedFiles();
+                    writeResidentMappings();
                     done();
                 },
                 Qt::QueuedConnection);
