@@ -6,7 +6,7 @@
 // gives it the texts Zodiquill's main screen shows in a language): the cost of
 // drawing that language's text, without the program's own.
 
-#include "first_paint.h"
+#include "floor_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,25 +18,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     QWidget window;
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    window.setFont(font);
-    window.setWindowTitle(QStringLiteral("Floor"));
+    zodiquill::bench::prepareFloorWindow(window, QStringLiteral("Floor"));
     auto *layout = new QVBoxLayout(&window);
     const QString text = qEnvironmentVariable("BENCH_FLOOR_TEXT");
     auto *label = new QLabel(text.isEmpty() ? QStringLiteral("Zodiquill") : text, &window);
     if (!text.isEmpty())
         label->setWordWrap(true);
     layout->addWidget(label);
-    // The main screen's size with DejaVu Sans, so both fill a backing store
-    // of the same size.
-    window.setFixedSize(452, 463);
-
-    zodiquill::bench::AfterFirstPaint quit([&](QObject *o) { return o == &window; },
-                                           [&window] {
-                                               window.close();
-                                               QCoreApplication::quit();
-                                           });
-    window.show();
-    return QApplication::exec();
+    return zodiquill::bench::runUntilFirstPaint(window);
 }

@@ -5,7 +5,7 @@
 // code. What it costs above the floor is what any program showing such a
 // form pays; bench/run measures its peak memory beside the other two.
 
-#include "first_paint.h"
+#include "floor_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,10 +44,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     QWidget window;
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    window.setFont(font);
-    window.setWindowTitle(QStringLiteral("Floor with a form"));
+    zodiquill::bench::prepareFloorWindow(window, QStringLiteral("Floor with a form"));
     auto *layout = new QVBoxLayout(&window);
 
     auto *top = new QHBoxLayout;
@@ -93,13 +90,5 @@ int main(int argc, char *argv[])
                                            "for your website. Click here for more details."),
                             advert));
     layout->addWidget(advert);
-    window.setFixedSize(452, 463);
-
-    zodiquill::bench::AfterFirstPaint quit([&](QObject *o) { return o == &window; },
-                                           [&window] {
-                                               window.close();
-                                               QCoreApplication::quit();
-                                           });
-    window.show();
-    return QApplication::exec();
+    return zodiquill::bench::runUntilFirstPaint(window);
 }

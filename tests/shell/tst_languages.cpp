@@ -41,7 +41,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTextLayout>
 
 #include <memory>
 
